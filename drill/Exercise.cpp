@@ -1,0 +1,59 @@
+#include "drill/Exercise.h"
+
+#include "drill/NumberText.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace drill {
+
+namespace {
+template <typename PageT>
+auto& findLabel(PageT& page, std::string_view column, int row)
+{
+    for (auto& labels : page.labels)
+        if (labels.name == column)
+            return labels.texts.at(static_cast<std::size_t>(row));
+    throw std::out_of_range("no label column " + std::string(column));
+}
+} // namespace
+
+const std::string& Page::label(std::string_view column, int row) const
+{
+    return findLabel(*this, column, row);
+}
+
+std::string& Page::label(std::string_view column, int row)
+{
+    return findLabel(*this, column, row);
+}
+
+KeyFilter::Outcome KeyFilter::classify(char32_t code) const
+{
+    const bool isDigit = code >= U'0' && code <= U'9';
+    if (isDigit || code == keyBackspace || (code == U',' && commaPasses) || (code == U'-' && minusPasses))
+        return { KeyAction::Pass, true };
+    if (code == U'.') {
+        switch (point) {
+        case Point::BecomesComma:
+            return { KeyAction::TypeComma, true };
+        case Point::BecomesCommaQuietly:
+            return { KeyAction::TypeComma, false };
+        case Point::Discarded:
+            break;
+        }
+    }
+    return { KeyAction::Discard, true };
+}
+
+int Exercise::openingBox(const Page&, int row) const
+{
+    return row;
+}
+
+bool withinTolerance(std::string_view typed, double expected, double tolerance)
+{
+    return std::fabs(parseLocaleNumber(typed) - expected) < tolerance;
+}
+
+} // namespace drill

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "drill/Random.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace drill {
+
+inline constexpr int rowsPerPage = 5;
+
+// One column of row labels, e.g. "Zahl1" with the first operand of each row.
+struct LabelColumn {
+    std::string name;
+    std::array<std::string, rowsPerPage> texts;
+};
+
+// A generated page as the pupil sees it: the row labels, the text of every box (given numbers
+// shown, answer boxes empty) and the number that belongs to each box, shown or expected.
+struct Page {
+    std::vector<LabelColumn> labels;
+    std::vector<std::string> boxTexts;
+    std::vector<double> expected;
+    std::array<int, rowsPerPage> rowType {};
+
+    const std::string& label(std::string_view column, int row) const;
+    std::string& label(std::string_view column, int row);
+};
+
+// What an accepted Enter leads to: the row is judged, or the next box of the row opens.
+struct Verdict {
+    enum class Kind { Right, Wrong, NextBox };
+    Kind kind = Kind::Wrong;
+    int nextBox = -1;
+
+    static Verdict right() { return { Kind::Right }; }
+    static Verdict wrong() { return { Kind::Wrong }; }
+    static Verdict judged(bool isRight) { return isRight ? right() : wrong(); }
+    static Verdict openBox(int box) { return { Kind::NextBox, box }; }
+    bool operator==(const Verdict&) const = default;
+};
+
+// How a window's answer boxes treat each typed character.
+enum class KeyAction { Pass, TypeComma, Discard };
+
+struct KeyFilter {
+    enum class Point { BecomesComma, BecomesCommaQuietly, Discarded };
+    bool commaPasses = true;
+    bool minusPasses = true;
+    Point point = Point::BecomesComma;
+
+    struct Outcome {
+        KeyAction action;
+        bool refreshesTimeBar;
+    };
+    // For every key code but Enter, which the engine handles itself.
+    Outcome classify(char32_t code) const;
+};
+
+inline constexpr char32_t keyBackspace = 8;
+inline constexpr char32_t keyEnter = 13;
+
+using BudgetRule = std::optional<double> (*)(int difficulty, int variant);
+
+// A window's row of the engine's settings table.
+struct WindowSettings {
+    std::string_view scoreLabel;   // ends in "("
+    int scoreGap = 0;              // blanks after the label's ")"
+    int boxCount = rowsPerPage;
+    KeyFilter keyFilter;
+    BudgetRule initialBudget = nullptr;
+    bool closeEndsRound = false;   // the close box ends a running round as Stop does
+    bool selectionIsMode = false;  // reports variant * 10 + difficulty instead of the difficulty
+};
+
+// What a window plugs into the round engine: its settings, its generator and its check.
+class Exercise {
+public:
+    virtual ~Exercise() = default;
+    virtual const WindowSettings& settings() const = 0;
+    virtual Page generatePage(int difficulty, int variant, RandomSource& random) const = 0;
+    // The box that awaits the first answer of a row.
+    virtual int openingBox(const Page& page, int row) const;
+    // Judges an accepted Enter in `box` of `row`; the box texts are already normalised.
+    virtual Verdict judge(const Page& page, int row, int box, const std::vector<std::string>& boxTexts) const = 0;
+};
+
+// Right when the typed number lies within 0.0001 of the expected value.
+bool withinTolerance(std::string_view typed, double expected, double tolerance = 0.0001);
+
+} // namespace drill

@@ -1,0 +1,256 @@
+#include "drill/RoundEngine.h"
+
+#include "drill/NumberText.h"
+
+#include <algorithm>
+
+namespace drill {
+
+namespace {
+constexpr double timePenaltyShare = 0.4;
+}
+
+Rgb levelColour(int level, Rgb unchanged)
+{
+    if (level < 1 || level > 7)
+        return unchanged;
+    return { 255, 0, 40 * (level - 1) };
+}
+
+RoundEngine::RoundEngine(const Exercise& exercise, RoundServices services)
+    : exercise_(exercise)
+    , services_(services)
+{
+    view_.boxTexts.assign(static_cast<std::size_t>(exercise.settings().boxCount), {});
+}
+
+void RoundEngine::selectDifficulty(int difficulty)
+{
+    if (!state_.running)
+        state_.difficulty = difficulty;
+}
+
+void RoundEngine::selectVariant(int variant)
+{
+    if (!state_.running)
+        state_.variant = variant;
+}
+
+void RoundEngine::startStop()
+{
+    if (state_.running)
+        endRound();
+    else
+        start();
+}
+
+void RoundEngine::tick()
+{
+    updateTimeBar();
+}
+
+void RoundEngine::start()
+{
+    const WindowSettings& settings = exercise_.settings();
+    state_.running = true;
+    state_.level = 1;
+    view_.selectionEnabled = false;
+    view_.startStopCaption = "Stop";
+    view_.backVisible = false;
+    state_.pageStart = state_.roundStart = services_.clock.now();
+    state_.correctCount = state_.errorCount = 0;
+    state_.mode = state_.variant * 10 + state_.difficulty;
+    if (const auto budget = settings.initialBudget(state_.difficulty, state_.variant))
+        state_.pageBudget = *budget;
+    newPage();
+    state_.rowIndex = 0;
+    openRow();
+    view_.barHeight = fullBarHeight;
+    view_.barColour = levelColour(1, view_.barColour);
+    showLevel();
+    view_.summary = {};
+}
+
+void RoundEngine::newPage()
+{
+    view_.marks.fill(Mark::Empty);
+    view_.page = exercise_.generatePage(state_.difficulty, state_.variant, services_.random);
+    view_.boxTexts = view_.page.boxTexts;
+    view_.boxTexts.resize(static_cast<std::size_t>(exercise_.settings().boxCount));
+}
+
+void RoundEngine::openRow()
+{
+    view_.openBox = exercise_.openingBox(view_.page, state_.rowIndex);
+    rowEntryBoxes_.assign(1, view_.openBox);
+    focusOn(WindowView::Focus::AnswerBox);
+}
+
+KeyAction RoundEngine::keyPressed(int box, char32_t code)
+{
+    if (!state_.running || box != view_.openBox)
+        return KeyAction::Discard;
+    if (code == keyEnter) {
+        const std::string& text = view_.boxTexts[static_cast<std::size_t>(box)];
+        if (!text.empty() && isLocaleNumber(text)) {
+            view_.boxTexts[static_cast<std::size_t>(box)] = toLocaleText(parseLocaleNumber(text));
+            updateTimeBar();
+            confirm(box);
+        }
+        return KeyAction::Discard;
+    }
+    const KeyFilter::Outcome outcome = exercise_.settings().keyFilter.classify(code);
+    if (outcome.refreshesTimeBar)
+        updateTimeBar();
+    return outcome.action;
+}
+
+void RoundEngine::boxEdited(int box, std::string text)
+{
+    if (box >= 0 && box < static_cast<int>(view_.boxTexts.size()))
+        view_.boxTexts[static_cast<std::size_t>(box)] = std::move(text);
+}
+
+void RoundEngine::confirm(int box)
+{
+    const Verdict verdict = exercise_.judge(view_.page, state_.rowIndex, box, view_.boxTexts);
+    switch (verdict.kind) {
+    case Verdict::Kind::NextBox:
+        view_.openBox = verdict.nextBox;
+        rowEntryBoxes_.push_back(verdict.nextBox);
+        focusOn(WindowView::Focus::AnswerBox);
+        break;
+    case Verdict::Kind::Right:
+        rightAnswer();
+        break;
+    case Verdict::Kind::Wrong:
+        wrongAnswer();
+        break;
+    }
+}
+
+void RoundEngine::rightAnswer()
+{
+    view_.marks[static_cast<std::size_t>(state_.rowIndex)] = Mark::Right;
+    ++state_.correctCount;
+    if (++state_.rowIndex == rowsPerPage)
+        completePage();
+    view_.openBox = -1;
+    if (state_.running)
+        openRow();
+}
+
+void RoundEngine::wrongAnswer()
+{
+    for (const int box : rowEntryBoxes_)
+        view_.boxTexts[static_cast<std::size_t>(box)].clear();
+    openRow();
+    view_.marks[static_cast<std::size_t>(state_.rowIndex)] = Mark::Wrong;
+    ++state_.errorCount;
+    if (elapsed() < state_.pageBudget / 2) {
+        state_.pageStart -= timePenaltyShare * state_.pageBudget;
+        updateTimeBar();
+    } else {
+        dropLevel();
+    }
+}
+
+double RoundEngine::elapsed() const
+{
+    return services_.clock.now() - state_.pageStart;
+}
+
+void RoundEngine::updateTimeBar()
+{
+    if (!services_.session.timingEnabled || !state_.running)
+        return;
+    const double used = elapsed();
+    if (used > state_.pageBudget) {
+        dropLevel();
+        return;
+    }
+    view_.barHeight = static_cast<float>((1 - used / state_.pageBudget) * fullBarHeight);
+}
+
+void RoundEngine::completePage()
+{
+    state_.rowIndex = 0;
+    if (++state_.level == finalLevel)
+        endRound();
+    state_.pageStart = services_.clock.now();
+    state_.pageBudget *= budgetFactor;
+    view_.barHeight = fullBarHeight;
+    applyLevelColour();
+    showLevel();
+    if (state_.running)
+        newPage();
+}
+
+void RoundEngine::dropLevel()
+{
+    if (state_.level > 1) {
+        --state_.level;
+        state_.pageBudget /= budgetFactor;
+    }
+    state_.pageStart = services_.clock.now();
+    view_.barHeight = fullBarHeight;
+    applyLevelColour();
+    showLevel();
+}
+
+void RoundEngine::applyLevelColour()
+{
+    view_.barColour = levelColour(state_.level, view_.barColour);
+}
+
+void RoundEngine::showLevel()
+{
+    view_.levelText = toLocaleText(state_.level);
+}
+
+int RoundEngine::selection() const
+{
+    return exercise_.settings().selectionIsMode ? state_.mode : state_.difficulty;
+}
+
+void RoundEngine::endRound()
+{
+    const WindowSettings& settings = exercise_.settings();
+    const RoundResult result {
+        services_.date.today(),
+        settings.scoreLabel,
+        settings.scoreGap,
+        selection(),
+        state_.level,
+        services_.clock.now() - state_.roundStart,
+        state_.correctCount,
+        state_.errorCount,
+    };
+    view_.summary = composeSummary(result);
+    if (state_.correctCount > 0)
+        services_.scores.append(composeScoreRecord(result));
+    if (!state_.running)
+        return;
+    state_.running = false;
+    view_.openBox = -1;
+    view_.selectionEnabled = true;
+    view_.startStopCaption = "Start";
+    view_.backVisible = true;
+    focusOn(WindowView::Focus::StartStop);
+}
+
+void RoundEngine::closing()
+{
+    // A round cut short by the close box counts as stopped; with no round running there is
+    // nothing to record.
+    if (state_.running && exercise_.settings().closeEndsRound)
+        endRound();
+}
+
+void RoundEngine::focusOn(WindowView::Focus target)
+{
+    view_.focus = target;
+    ++view_.focusRequest;
+}
+
+} // namespace drill

@@ -1,0 +1,363 @@
+#include "drill/RoundEngine.h"
+
+#include "Fakes.h"
+#include "drill/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+using drill::KeyAction;
+using drill::Mark;
+using drill::Page;
+using drill::RoundEngine;
+using drill::Verdict;
+using drill::WindowSettings;
+using drill::WindowView;
+
+// Row i expects the answer i + 1; budgets 90, 115, 130 as in the adding window.
+class CountingExercise : public drill::Exercise {
+public:
+    const WindowSettings& settings() const override
+    {
+        static const WindowSettings counting {
+            .scoreLabel = "Addieren (",
+            .scoreGap = 22,
+            .boxCount = drill::rowsPerPage,
+            .keyFilter = {},
+            .initialBudget = [](int difficulty, int) -> std::optional<double> {
+                return std::array { 90.0, 115.0, 130.0 }.at(static_cast<std::size_t>(difficulty - 1));
+            },
+            .closeEndsRound = true,
+            .selectionIsMode = true,
+        };
+        return counting;
+    }
+    Page generatePage(int, int, drill::RandomSource&) const override
+    {
+        ++pagesMade;
+        Page page;
+        page.boxTexts.assign(drill::rowsPerPage, {});
+        for (int row = 0; row < drill::rowsPerPage; ++row)
+            page.expected.push_back(row + 1);
+        return page;
+    }
+    Verdict judge(const Page& page, int row, int box, const std::vector<std::string>& texts) const override
+    {
+        return Verdict::judged(drill::withinTolerance(texts[box], page.expected[row]));
+    }
+    mutable int pagesMade = 0;
+};
+
+class RoundEngineTest : public ::testing::Test {
+protected:
+    void type(const std::string& text)
+    {
+        const int box = engine.view().openBox;
+        ASSERT_GE(box, 0);
+        std::string typed = engine.view().boxTexts[box];
+        for (const char character : text)
+            if (engine.keyPressed(box, static_cast<unsigned char>(character)) == KeyAction::Pass)
+                typed += character;
+        engine.boxEdited(box, typed);
+        engine.keyPressed(box, drill::keyEnter);
+    }
+    void answerRight() { type(drill::toLocaleText(engine.view().openBox + 1)); }
+    void answerWrong() { type("99"); }
+    void completePage()
+    {
+        for (int row = 0; row < drill::rowsPerPage; ++row)
+            answerRight();
+    }
+    const drill::RoundState& state() const { return engine.state(); }
+    const WindowView& view() const { return engine.view(); }
+
+    testing_support::EngineServices services;
+    CountingExercise exercise;
+    RoundEngine engine { exercise, services.forEngine() };
+};
+
+TEST_F(RoundEngineTest, StartOpensTheFirstRowOfAFreshPage)
+{
+    engine.selectDifficulty(2);
+    engine.startStop();
+    EXPECT_TRUE(state().running);
+    EXPECT_EQ(state().level, 1);
+    EXPECT_EQ(state().mode, 2);
+    EXPECT_DOUBLE_EQ(state().pageBudget, 115);
+    EXPECT_EQ(view().openBox, 0);
+    EXPECT_EQ(view().focus, WindowView::Focus::AnswerBox);
+    EXPECT_EQ(view().startStopCaption, "Stop");
+    EXPECT_FALSE(view().backVisible);
+    EXPECT_FALSE(view().selectionEnabled);
+    EXPECT_EQ(view().levelText, "1");
+    EXPECT_EQ(view().barColour, (drill::Rgb { 255, 0, 0 }));
+}
+
+TEST_F(RoundEngineTest, RightAnswersMoveDownTheRowsAndACompletedPageRaisesTheLevel)
+{
+    engine.startStop();
+    answerRight();
+    EXPECT_EQ(view().marks[0], Mark::Right);
+    EXPECT_EQ(view().openBox, 1);
+    for (int row = 1; row < drill::rowsPerPage; ++row)
+        answerRight();
+    EXPECT_EQ(state().level, 2);
+    EXPECT_EQ(view().levelText, "2");
+    EXPECT_DOUBLE_EQ(state().pageBudget, 90 * 0.92);
+    EXPECT_EQ(view().barColour, (drill::Rgb { 255, 0, 40 }));
+    EXPECT_EQ(view().openBox, 0);
+    EXPECT_EQ(view().marks, (std::array<Mark, 5> {}));
+    EXPECT_EQ(exercise.pagesMade, 2);
+    EXPECT_EQ(state().correctCount, 5);
+}
+
+TEST_F(RoundEngineTest, WrongAnswerInTheFirstHalfCostsFortyPercentOfTheBudget)
+{
+    engine.startStop();
+    services.clock.advance(10);
+    answerWrong();
+    EXPECT_EQ(view().marks[0], Mark::Wrong);
+    EXPECT_EQ(view().boxTexts[0], "");
+    EXPECT_EQ(view().openBox, 0);
+    EXPECT_EQ(state().errorCount, 1);
+    EXPECT_EQ(state().level, 1);
+    EXPECT_DOUBLE_EQ(services.clock.now() - state().pageStart, 46);
+    EXPECT_FLOAT_EQ(view().barHeight, static_cast<float>((1 - 46.0 / 90) * 3300));
+}
+
+TEST_F(RoundEngineTest, TwoEarlyWrongAnswersCostTimeAndAThirdDropsTheLevel)
+{
+    engine.startStop();
+    completePage();
+    const double budget = state().pageBudget;
+    answerWrong();
+    answerWrong();
+    EXPECT_EQ(state().level, 2);
+    EXPECT_NEAR(services.clock.now() - state().pageStart, 0.8 * budget, 1e-9);
+    answerWrong();
+    EXPECT_EQ(state().level, 1);
+    EXPECT_DOUBLE_EQ(state().pageBudget, 90);
+    EXPECT_EQ(state().pageStart, services.clock.now());
+    EXPECT_EQ(view().openBox, 0) << "the page and its row stay";
+}
+
+TEST_F(RoundEngineTest, WrongAnswerInTheSecondHalfDropsTheLevel)
+{
+    engine.startStop();
+    completePage();
+    services.clock.advance(state().pageBudget / 2);
+    answerWrong();
+    EXPECT_EQ(state().level, 1);
+    EXPECT_DOUBLE_EQ(state().pageBudget, 90);
+    EXPECT_EQ(view().levelText, "1");
+    EXPECT_EQ(view().barHeight, drill::fullBarHeight);
+    EXPECT_EQ(exercise.pagesMade, 2) << "a level drop keeps the page";
+}
+
+TEST_F(RoundEngineTest, TheBarShrinksWithTimeAndATimeoutDropsTheLevel)
+{
+    engine.startStop();
+    completePage();
+    answerRight();
+    services.clock.advance(41.4);
+    engine.tick();
+    EXPECT_FLOAT_EQ(view().barHeight, 1650);
+    services.clock.advance(41.39);
+    engine.tick();
+    EXPECT_EQ(state().level, 2) << "just inside the budget";
+    services.clock.advance(0.02);
+    engine.tick();
+    EXPECT_EQ(state().level, 1);
+    EXPECT_EQ(view().barHeight, drill::fullBarHeight);
+    EXPECT_EQ(view().marks[0], Mark::Right) << "the same page stays";
+    EXPECT_EQ(view().openBox, 1);
+}
+
+TEST_F(RoundEngineTest, TimeoutAtLevelOneOnlyRestartsThePageTime)
+{
+    engine.startStop();
+    services.clock.advance(91);
+    engine.tick();
+    EXPECT_EQ(state().level, 1);
+    EXPECT_DOUBLE_EQ(state().pageBudget, 90);
+    EXPECT_EQ(state().pageStart, services.clock.now());
+}
+
+TEST_F(RoundEngineTest, KeysRefreshTheBarAndMayDropTheLevelBeforeTheAnswerIsJudged)
+{
+    engine.startStop();
+    services.clock.advance(95);
+    EXPECT_EQ(engine.keyPressed(0, U'x'), KeyAction::Discard);
+    EXPECT_EQ(state().pageStart, services.clock.now());
+    services.clock.advance(30);
+    EXPECT_EQ(engine.keyPressed(0, U'.'), KeyAction::TypeComma);
+    EXPECT_FLOAT_EQ(view().barHeight, static_cast<float>((1 - 30.0 / 90) * 3300));
+}
+
+TEST_F(RoundEngineTest, WithTimingOffTheBarStaysFullButWrongAnswersStillCost)
+{
+    services.session.timingEnabled = false;
+    engine.startStop();
+    completePage();
+    services.clock.advance(500);
+    engine.tick();
+    EXPECT_EQ(state().level, 2);
+    EXPECT_EQ(view().barHeight, drill::fullBarHeight);
+    answerWrong();
+    EXPECT_EQ(state().level, 1);
+}
+
+TEST_F(RoundEngineTest, EnterOnEmptyOrMalformedTextDoesNothing)
+{
+    engine.startStop();
+    services.clock.advance(80);
+    for (const char* text : { "", "-", ",", "1,2,3" }) {
+        engine.boxEdited(0, text);
+        EXPECT_EQ(engine.keyPressed(0, drill::keyEnter), KeyAction::Discard);
+        EXPECT_EQ(view().boxTexts[0], text);
+    }
+    EXPECT_EQ(state().errorCount, 0);
+    EXPECT_EQ(view().openBox, 0);
+    EXPECT_EQ(view().barHeight, drill::fullBarHeight) << "no time refresh either";
+}
+
+TEST_F(RoundEngineTest, EnterNormalisesTheTextBeforeTheCheck)
+{
+    engine.startStop();
+    answerRight();
+    engine.boxEdited(1, "002,00");
+    engine.keyPressed(1, drill::keyEnter);
+    EXPECT_EQ(view().boxTexts[1], "2");
+    EXPECT_EQ(view().marks[1], Mark::Right);
+}
+
+TEST_F(RoundEngineTest, CompletingLevelSevenEndsTheRoundWithEveryControlInItsFinalState)
+{
+    engine.startStop();
+    for (int page = 0; page < 7; ++page)
+        completePage();
+    EXPECT_FALSE(state().running);
+    EXPECT_EQ(state().level, 8);
+    EXPECT_EQ(view().levelText, "8");
+    EXPECT_EQ(view().barHeight, drill::fullBarHeight);
+    EXPECT_EQ(view().barColour, (drill::Rgb { 255, 0, 240 }));
+    EXPECT_EQ(view().openBox, -1);
+    EXPECT_EQ(view().startStopCaption, "Start");
+    EXPECT_EQ(view().focus, WindowView::Focus::StartStop);
+    EXPECT_TRUE(view().backVisible);
+    EXPECT_TRUE(view().selectionEnabled);
+    EXPECT_EQ(view().marks[4], Mark::Right) << "the last page stays visible";
+    EXPECT_EQ(exercise.pagesMade, 7);
+    ASSERT_EQ(services.scores.records.size(), 1u);
+    EXPECT_EQ(view().summary.selectionText, "Schwierigkeitsgrad 1");
+    EXPECT_EQ(view().summary.countsText, "Du hast 35 Aufgaben mit 0 Fehler(n) bearbeitet.");
+    EXPECT_EQ(engine.keyPressed(4, U'1'), KeyAction::Discard);
+}
+
+TEST_F(RoundEngineTest, StopWithoutARightAnswerWritesTheSummaryButNoRecord)
+{
+    engine.startStop();
+    services.clock.advance(4.7);
+    engine.startStop();
+    EXPECT_FALSE(state().running);
+    EXPECT_EQ(view().summary.levelTimeText, "Du hast die Stufe  1 in  0 Minute(n) und  4 Sekunde(n) erreicht.");
+    EXPECT_TRUE(services.scores.records.empty());
+}
+
+TEST_F(RoundEngineTest, StopAfterOneRightAnswerAppendsTheRecord)
+{
+    engine.startStop();
+    answerRight();
+    services.clock.advance(187);
+    engine.startStop();
+    ASSERT_EQ(services.scores.records.size(), 1u);
+    EXPECT_EQ(services.scores.records[0],
+        "12.12.2026" + drill::spaces(8) + "Addieren (1)" + drill::spaces(22) + "1" + drill::spaces(6)
+            + " 3 Min  7 Sek" + drill::spaces(8) + " 1" + drill::spaces(6) + " 0");
+}
+
+TEST_F(RoundEngineTest, TheCloseBoxEndsARunningRoundAndRecordsNothingOtherwise)
+{
+    engine.closing();
+    EXPECT_TRUE(services.scores.records.empty()) << "never started";
+    engine.startStop();
+    answerRight();
+    engine.startStop();
+    ASSERT_EQ(services.scores.records.size(), 1u);
+    services.clock.advance(60);
+    engine.closing();
+    EXPECT_EQ(services.scores.records.size(), 1u) << "a finished round is not written twice";
+    engine.startStop();
+    answerRight();
+    engine.closing();
+    EXPECT_EQ(services.scores.records.size(), 2u);
+    EXPECT_FALSE(state().running);
+}
+
+TEST_F(RoundEngineTest, RoundTimesStayRightAcrossMidnight)
+{
+    // The clock is monotonic: a round that spans midnight is timed like any other.
+    services.clock.seconds = 86399;
+    engine.startStop();
+    answerRight();
+    services.clock.advance(65);
+    engine.startStop();
+    EXPECT_EQ(view().summary.levelTimeText, "Du hast die Stufe  1 in  1 Minute(n) und  5 Sekunde(n) erreicht.");
+}
+
+// A row of two boxes: the first opens the second, the second judges both.
+class TwoBoxExercise final : public CountingExercise {
+public:
+    const WindowSettings& settings() const override
+    {
+        static const WindowSettings twoBoxes = [this] {
+            WindowSettings settings = CountingExercise::settings();
+            settings.boxCount = 10;
+            return settings;
+        }();
+        return twoBoxes;
+    }
+    int openingBox(const Page&, int row) const override { return 5 + row; }
+    Verdict judge(const Page&, int row, int box, const std::vector<std::string>& texts) const override
+    {
+        if (box == 5 + row)
+            return Verdict::openBox(row);
+        return Verdict::judged(texts[row] == "1" && texts[5 + row] == "1");
+    }
+};
+
+TEST(RoundEngineRowsOfSeveralBoxes, WrongAnswerEmptiesTheRowsEntriesAndReopensItsFirstBox)
+{
+    testing_support::EngineServices services;
+    TwoBoxExercise exercise;
+    RoundEngine engine(exercise, services.forEngine());
+    engine.startStop();
+    EXPECT_EQ(engine.view().openBox, 5);
+    engine.boxEdited(5, "1");
+    engine.keyPressed(5, drill::keyEnter);
+    EXPECT_EQ(engine.view().openBox, 0);
+    EXPECT_EQ(engine.state().errorCount, 0) << "opening the next box judges nothing";
+    engine.boxEdited(0, "2");
+    engine.keyPressed(0, drill::keyEnter);
+    EXPECT_EQ(engine.view().marks[0], Mark::Wrong);
+    EXPECT_EQ(engine.view().boxTexts[0], "");
+    EXPECT_EQ(engine.view().boxTexts[5], "");
+    EXPECT_EQ(engine.view().openBox, 5);
+    EXPECT_EQ(engine.keyPressed(0, U'1'), KeyAction::Discard) << "only the open box takes keys";
+}
+
+TEST(LevelColour, RisesInBlueFromRedAndLeavesOtherLevelsUnchanged)
+{
+    const drill::Rgb previous { 1, 2, 3 };
+    EXPECT_EQ(drill::levelColour(1, previous), (drill::Rgb { 255, 0, 0 }));
+    EXPECT_EQ(drill::levelColour(4, previous), (drill::Rgb { 255, 0, 120 }));
+    EXPECT_EQ(drill::levelColour(7, previous), (drill::Rgb { 255, 0, 240 }));
+    EXPECT_EQ(drill::levelColour(8, previous), previous);
+    EXPECT_EQ(drill::levelColour(0, previous), previous);
+}
+
+} // namespace

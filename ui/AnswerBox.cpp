@@ -1,0 +1,56 @@
+#include "ui/AnswerBox.h"
+
+#include <QKeyEvent>
+
+namespace ui {
+
+namespace {
+constexpr char32_t noCharacter = 0;
+constexpr char32_t deleteCode = 127;
+
+char32_t characterCode(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return drill::keyEnter;
+    case Qt::Key_Backspace:
+        return drill::keyBackspace;
+    default:
+        break;
+    }
+    const QString text = event.text();
+    if (text.size() != 1 || text.at(0).unicode() == deleteCode || text.at(0).isSurrogate())
+        return noCharacter;
+    return text.at(0).unicode();
+}
+} // namespace
+
+AnswerBox::AnswerBox(QWidget* parent)
+    : QLineEdit(parent)
+{
+}
+
+void AnswerBox::keyPressEvent(QKeyEvent* event)
+{
+    const char32_t code = characterCode(*event);
+    if (code == noCharacter || !hook_) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    switch (hook_(code)) {
+    case drill::KeyAction::Pass:
+        QLineEdit::keyPressEvent(event);
+        break;
+    case drill::KeyAction::TypeComma: {
+        QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
+        QLineEdit::keyPressEvent(&comma);
+        break;
+    }
+    case drill::KeyAction::Discard:
+        event->accept();
+        break;
+    }
+}
+
+} // namespace ui

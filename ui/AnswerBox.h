@@ -1,0 +1,29 @@
+#pragma once
+
+#include "drill/Exercise.h"
+
+#include <QLineEdit>
+
+#include <functional>
+
+namespace ui {
+
+// A single-line answer box whose typed characters pass a hook before the box takes them,
+// as character codes (8 backspace, 13 Enter, then the characters themselves).
+// Keys without a character (arrows, Home, Delete) edit the box as usual.
+class AnswerBox final : public QLineEdit {
+    Q_OBJECT
+public:
+    using KeyHook = std::function<drill::KeyAction(char32_t code)>;
+
+    explicit AnswerBox(QWidget* parent = nullptr);
+    void setKeyHook(KeyHook hook) { hook_ = std::move(hook); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    KeyHook hook_;
+};
+
+} // namespace ui

@@ -1,0 +1,321 @@
+#include "ui/ExerciseFrame.h"
+
+#include "ui/AnswerBox.h"
+#include "ui/Marks.h"
+#include "ui/TimeBar.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace ui {
+
+namespace {
+constexpr double titlePointSize = 18;
+constexpr double buttonPointSize = 13.5;
+constexpr double summaryPointSize = 13.5;
+constexpr int tickMilliseconds = 1000;
+const QColor titleBlue(0, 0, 192);
+const QColor lightGrey(224, 224, 224);
+
+QString indexedName(const QString& name, int index)
+{
+    return name + QLatin1Char('_') + QString::number(index);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, double pointSize,
+    const QColor& colour = Qt::black)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(arialFont(pointSize));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+QPixmap markPicture(drill::Mark mark)
+{
+    switch (mark) {
+    case drill::Mark::Right:
+        return rightMarkPicture();
+    case drill::Mark::Wrong:
+        return wrongMarkPicture();
+    case drill::Mark::Empty:
+        break;
+    }
+    return {};
+}
+
+template <typename Widget>
+void setTextIfChanged(Widget* widget, const std::string& text)
+{
+    const QString shown = QString::fromStdString(text);
+    if (widget->text() != shown)
+        widget->setText(shown);
+}
+} // namespace
+
+QFont arialFont(double pointSize, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+ExerciseFrame::ExerciseFrame(std::unique_ptr<drill::Exercise> exercise, const WindowServices& services,
+    const FrameDescription& description, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
+              | Qt::WindowCloseButtonHint)
+    , exercise_(std::move(exercise))
+    , random_(services.makeRandom())
+    , engine_(std::make_unique<drill::RoundEngine>(*exercise_,
+          drill::RoundServices { services.clock, services.date, *random_, services.session, services.scores }))
+{
+    setObjectName(description.windowName);
+    setWindowTitle(description.caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildControls(description);
+    engine_->selectVariant(description.initialVariant);
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(tickMilliseconds);
+    connect(timer_, &QTimer::timeout, this, [this] {
+        engine_->tick();
+        refresh();
+    });
+    timer_->start();
+}
+
+ExerciseFrame::~ExerciseFrame() = default;
+
+void ExerciseFrame::buildControls(const FrameDescription& description)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(makeLabel(this, description.titleName, description.titleText, titlePointSize, titleBlue));
+
+    auto* rowsAndBar = new QHBoxLayout;
+    rowGrid_ = new QGridLayout;
+    rowGrid_->setHorizontalSpacing(6);
+    rowGrid_->setVerticalSpacing(10);
+    rowsAndBar->addLayout(rowGrid_);
+    rowsAndBar->addSpacing(20);
+    timeBar_ = new TimeBar(this);
+    rowsAndBar->addWidget(timeBar_, 0, Qt::AlignTop);
+    layout->addLayout(rowsAndBar);
+
+    const int boxCount = exercise_->settings().boxCount;
+    for (int box = 0; box < boxCount; ++box) {
+        auto* answer = new AnswerBox(this);
+        answer->setObjectName(indexedName(QStringLiteral("Zahl3"), box));
+        answer->setEnabled(false);
+        answer->setKeyHook([this, box](char32_t code) {
+            const drill::KeyAction action = engine_->keyPressed(box, code);
+            refresh();
+            return action;
+        });
+        connect(answer, &QLineEdit::textEdited, this,
+            [this, box](const QString& text) { engine_->boxEdited(box, text.toStdString()); });
+        boxes_.push_back(answer);
+    }
+    for (int row = 0; row < drill::rowsPerPage; ++row) {
+        marks_[row] = new QLabel(this);
+        marks_[row]->setObjectName(indexedName(QStringLiteral("imgJN"), row));
+        marks_[row]->setFixedSize(rightMarkPicture().size());
+    }
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(buildSelection(description));
+    controls->addStretch();
+    controls->addWidget(buildLevelAndButtons());
+    layout->addLayout(controls);
+
+    const QStringList summaryNames { QStringLiteral("TextSchluss"), QStringLiteral("Textschluss2"),
+        QStringLiteral("Textschluss3") };
+    for (std::size_t line = 0; line < summary_.size(); ++line) {
+        summary_[line] = makeLabel(this, summaryNames[static_cast<int>(line)], {}, summaryPointSize, titleBlue);
+        layout->addWidget(summary_[line]);
+    }
+
+    // The picture sources of the marks, never shown themselves.
+    const std::array<std::pair<const char*, QPixmap>, 3> sources {
+        { { "imgJa", rightMarkPicture() }, { "imgNein", wrongMarkPicture() }, { "imgLeer", QPixmap() } }
+    };
+    for (const auto& [name, picture] : sources) {
+        auto* source = new QLabel(this);
+        source->setObjectName(QString::fromLatin1(name));
+        source->setPixmap(picture);
+        source->hide();
+    }
+}
+
+QWidget* ExerciseFrame::buildSelection(const FrameDescription& description)
+{
+    auto* selection = new QWidget(this);
+    auto* column = new QVBoxLayout(selection);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(makeLabel(selection, QStringLiteral("Text1"), QStringLiteral("Schwierigkeitsgrad"),
+        buttonPointSize));
+
+    auto* buttons = new QHBoxLayout;
+    auto* group = new QButtonGroup(selection);
+    QStringList captions { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3") };
+    if (!description.option4Caption.isEmpty())
+        captions << description.option4Caption;
+    for (int index = 0; index < captions.size(); ++index) {
+        auto* option = new QRadioButton(captions[index], selection);
+        option->setObjectName(QStringLiteral("Option") + QString::number(index + 1));
+        option->setFont(arialFont(buttonPointSize));
+        group->addButton(option, index + 1);
+        buttons->addWidget(option);
+        options_.push_back(option);
+    }
+    options_.front()->setChecked(true);
+    connect(group, &QButtonGroup::idClicked, this, [this](int difficulty) { engine_->selectDifficulty(difficulty); });
+    column->addLayout(buttons);
+
+    variants_ = new QComboBox(selection);
+    variants_->setObjectName(QStringLiteral("cmbAuswahl"));
+    variants_->setFont(arialFont(buttonPointSize - 2));
+    variants_->addItems(description.variants);
+    variants_->setCurrentIndex(description.initialVariant);
+    variants_->setVisible(description.variantsVisible && !description.variants.isEmpty());
+    connect(variants_, &QComboBox::activated, this, [this](int index) { engine_->selectVariant(index); });
+    column->addWidget(variants_);
+    return selection;
+}
+
+QWidget* ExerciseFrame::buildLevelAndButtons()
+{
+    auto* panel = new QWidget(this);
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(makeLabel(panel, QStringLiteral("Text2"), QStringLiteral("Erreichte  Stufe :"), buttonPointSize),
+        0, 0);
+    level_ = makeLabel(panel, QStringLiteral("NrSeite"), {}, titlePointSize);
+    level_->setAutoFillBackground(true);
+    level_->setAlignment(Qt::AlignCenter);
+    level_->setMinimumWidth(48);
+    QPalette grey = level_->palette();
+    grey.setColor(QPalette::Window, lightGrey);
+    level_->setPalette(grey);
+    grid->addWidget(level_, 0, 1);
+
+    startStop_ = new QPushButton(QStringLiteral("Start"), panel);
+    startStop_->setObjectName(QStringLiteral("StartStop"));
+    back_ = new QPushButton(QStringLiteral("Zurück"), panel);
+    back_->setObjectName(QStringLiteral("Zurück"));
+    for (QPushButton* button : { startStop_, back_ }) {
+        button->setFont(arialFont(buttonPointSize));
+        button->setMinimumWidth(110);
+    }
+    grid->addWidget(startStop_, 1, 0);
+    grid->addWidget(back_, 1, 1);
+    connect(startStop_, &QPushButton::clicked, this, [this] {
+        engine_->startStop();
+        refresh();
+    });
+    connect(back_, &QPushButton::clicked, this, &ExerciseFrame::goBack);
+    return panel;
+}
+
+QLabel* ExerciseFrame::rowLabel(const QString& column, int row, const QString& text, double pointSize)
+{
+    QLabel* label = makeLabel(this, indexedName(column, row), text, pointSize);
+    rowLabels_.insert(label->objectName(), label);
+    return label;
+}
+
+void ExerciseFrame::finishLayout()
+{
+    refresh();
+}
+
+void ExerciseFrame::refresh()
+{
+    const drill::WindowView& view = engine_->view();
+    showPage(view);
+    showMarks(view);
+    showRoundControls(view);
+    applyFocus(view);
+}
+
+void ExerciseFrame::showPage(const drill::WindowView& view)
+{
+    for (const drill::LabelColumn& column : view.page.labels) {
+        const QString name = QString::fromStdString(column.name);
+        for (int row = 0; row < drill::rowsPerPage; ++row)
+            if (QLabel* label = rowLabels_.value(indexedName(name, row)))
+                setTextIfChanged(label, column.texts[row]);
+    }
+    for (std::size_t box = 0; box < boxes_.size(); ++box) {
+        setTextIfChanged(boxes_[box], view.boxTexts[box]);
+        boxes_[box]->setEnabled(static_cast<int>(box) == view.openBox);
+    }
+}
+
+void ExerciseFrame::showMarks(const drill::WindowView& view)
+{
+    for (int row = 0; row < drill::rowsPerPage; ++row) {
+        const QPixmap picture = markPicture(view.marks[row]);
+        if (marks_[row]->pixmap().cacheKey() != picture.cacheKey())
+            marks_[row]->setPixmap(picture);
+    }
+}
+
+void ExerciseFrame::showRoundControls(const drill::WindowView& view)
+{
+    timeBar_->display(view.barHeight, view.barColour);
+    setTextIfChanged(level_, view.levelText);
+    QPalette palette = level_->palette();
+    palette.setColor(QPalette::WindowText, QColor(view.barColour.red, view.barColour.green, view.barColour.blue));
+    level_->setPalette(palette);
+
+    for (QRadioButton* option : options_)
+        option->setEnabled(view.selectionEnabled);
+    variants_->setEnabled(view.selectionEnabled);
+    setTextIfChanged(startStop_, view.startStopCaption);
+    back_->setVisible(view.backVisible);
+    setTextIfChanged(summary_[0], view.summary.selectionText);
+    setTextIfChanged(summary_[1], view.summary.levelTimeText);
+    setTextIfChanged(summary_[2], view.summary.countsText);
+}
+
+void ExerciseFrame::applyFocus(const drill::WindowView& view)
+{
+    if (view.focusRequest == appliedFocusRequest_)
+        return;
+    appliedFocusRequest_ = view.focusRequest;
+    if (view.focus == drill::WindowView::Focus::AnswerBox && view.openBox >= 0)
+        answerBox(view.openBox)->setFocus();
+    else if (view.focus == drill::WindowView::Focus::StartStop)
+        startStop_->setFocus();
+}
+
+void ExerciseFrame::goBack()
+{
+    emit returnedToMain();
+    hide();
+}
+
+void ExerciseFrame::closeEvent(QCloseEvent* event)
+{
+    engine_->closing();
+    refresh();
+    // The main window shows itself before this one goes, so there is always a window open.
+    emit returnedToMain();
+    event->accept();
+}
+
+} // namespace ui

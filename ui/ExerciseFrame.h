@@ -1,0 +1,109 @@
+#pragma once
+
+#include "drill/RoundEngine.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QButtonGroup;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace ui {
+
+class AnswerBox;
+class TimeBar;
+
+// What the application hands every exercise window.
+struct WindowServices {
+    const drill::Clock& clock;
+    const drill::DateSource& date;
+    const drill::Session& session;
+    drill::ScoreSink& scores;
+    // A new random source for each window, seeded when the window is created.
+    std::function<std::unique_ptr<drill::RandomSource>()> makeRandom;
+};
+
+// The parts of the shared layout that differ between windows.
+struct FrameDescription {
+    QString windowName;       // objectName, e.g. "Addiere"
+    QString caption;          // window title
+    QString titleName;        // "Text3" or "Titel"
+    QString titleText;
+    QString option4Caption;   // empty when the window has three difficulties
+    QStringList variants;     // entries of `cmbAuswahl`; empty when there is no list
+    bool variantsVisible = true;
+    int initialVariant = 0;
+};
+
+// The frame every exercise window shares: title, the row area a window fills, marks, time bar,
+// difficulty buttons, variant list, level, Start/Stop, Zurück and the summary. It owns the round
+// engine, forwards every event to it and shows the engine's view after each one.
+class ExerciseFrame : public QWidget {
+    Q_OBJECT
+public:
+    ExerciseFrame(std::unique_ptr<drill::Exercise> exercise, const WindowServices& services,
+        const FrameDescription& description, QWidget* parent = nullptr);
+    ~ExerciseFrame() override;
+
+    const drill::RoundEngine& engine() const { return *engine_; }
+
+signals:
+    // The pupil left the window (Zurück or the close box); the main window shows itself again.
+    void returnedToMain();
+
+protected:
+    // For the window's own layout: the grid of the five task rows, its boxes and marks.
+    QGridLayout* rowGrid() const { return rowGrid_; }
+    AnswerBox* answerBox(int box) const { return boxes_.at(static_cast<std::size_t>(box)); }
+    QLabel* mark(int row) const { return marks_.at(static_cast<std::size_t>(row)); }
+    // A label of an indexed row array ("Zahl1" row 2 is `Zahl1_2`); page texts of that column show in it.
+    QLabel* rowLabel(const QString& column, int row, const QString& text, double pointSize);
+    // Call once the rows are laid out.
+    void finishLayout();
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls(const FrameDescription& description);
+    QWidget* buildSelection(const FrameDescription& description);
+    QWidget* buildLevelAndButtons();
+    void refresh();
+    void showPage(const drill::WindowView& view);
+    void showMarks(const drill::WindowView& view);
+    void showRoundControls(const drill::WindowView& view);
+    void applyFocus(const drill::WindowView& view);
+    void goBack();
+
+    std::unique_ptr<drill::Exercise> exercise_;
+    std::unique_ptr<drill::RandomSource> random_;
+    std::unique_ptr<drill::RoundEngine> engine_;
+
+    QGridLayout* rowGrid_ = nullptr;
+    std::vector<AnswerBox*> boxes_;
+    std::array<QLabel*, drill::rowsPerPage> marks_ {};
+    QHash<QString, QLabel*> rowLabels_;
+    TimeBar* timeBar_ = nullptr;
+    std::vector<QRadioButton*> options_;
+    QComboBox* variants_ = nullptr;
+    QLabel* level_ = nullptr;
+    QPushButton* startStop_ = nullptr;
+    QPushButton* back_ = nullptr;
+    std::array<QLabel*, 3> summary_ {};
+    QTimer* timer_ = nullptr;
+    int appliedFocusRequest_ = 0;
+};
+
+QFont arialFont(double pointSize, bool bold = false);
+
+} // namespace ui
