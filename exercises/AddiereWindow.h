@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/ExerciseFrame.h"
+#include "exercises/OperandRowsWindow.h"
 
 namespace exercises {
 
 // "Addieren und Subtrahieren": five rows "Zahl1 RZ Zahl2 = Zahl3 imgJN".
-class AddiereWindow final : public ui::ExerciseFrame {
+class AddiereWindow final : public OperandRowsWindow {
     Q_OBJECT
 public:
     explicit AddiereWindow(const ui::WindowServices& services, QWidget* parent = nullptr);

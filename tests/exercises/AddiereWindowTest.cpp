@@ -63,8 +63,9 @@ TEST_F(AddiereWindowTest, AWholeRoundPlayedWithTheKeyboardEndsAtLevelEight)
             for (int other = 0; other < 5; ++other)
                 EXPECT_EQ(child("Zahl3_" + QString::number(other))->isEnabled(), other == row);
             answer(answerOf(row));
-            if (row < 4)
+            if (row < 4) {
                 EXPECT_FALSE(child<QLabel>("imgJN_" + QString::number(row))->pixmap().isNull());
+            }
         }
     }
     EXPECT_EQ(text("NrSeite"), "8");
