@@ -1,0 +1,26 @@
+#include "exercises/FractionBoxes.h"
+
+#include "drill/NumberText.h"
+
+namespace exercises {
+
+drill::Page emptyFractionPage()
+{
+    drill::Page page;
+    page.boxTexts.assign(fractionBoxCount, {});
+    page.expected.assign(fractionBoxCount, 0.0);
+    return page;
+}
+
+void showBox(drill::Page& page, int box)
+{
+    page.boxTexts.at(static_cast<std::size_t>(box)) = drill::toLocaleText(page.expected.at(static_cast<std::size_t>(box)));
+}
+
+bool typedExactly(const drill::Page& page, const std::vector<std::string>& boxTexts, int box)
+{
+    const auto index = static_cast<std::size_t>(box);
+    return drill::parseLocaleNumber(boxTexts.at(index)) == page.expected.at(index);
+}
+
+} // namespace exercises

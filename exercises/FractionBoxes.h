@@ -1,0 +1,41 @@
+#pragma once
+
+#include "drill/Exercise.h"
+
+#include <string>
+#include <vector>
+
+namespace exercises {
+
+// The 25 boxes shared by `kuerzen` and `GemZahl`: box k belongs to row k mod 5 and to
+// group k div 5, so every group holds one box per row.
+enum class BoxGroup {
+    Whole = 0,             // the mixed number's whole part, far left
+    LeftNumerator = 1,
+    LeftDenominator = 2,
+    RightNumerator = 3,    // right of "  ="
+    RightDenominator = 4,
+};
+
+inline constexpr int fractionBoxCount = 5 * drill::rowsPerPage;
+
+constexpr int boxOf(BoxGroup group, int row)
+{
+    return static_cast<int>(group) * drill::rowsPerPage + row;
+}
+
+constexpr BoxGroup groupOf(int box)
+{
+    return static_cast<BoxGroup>(box / drill::rowsPerPage);
+}
+
+// A page with every box empty and every box's number 0, for a generator to fill.
+drill::Page emptyFractionPage();
+
+// Writes the box's number into the box, as the pupil sees a given number.
+void showBox(drill::Page& page, int box);
+
+// Whole-number answers count only when they are exactly the box's number.
+bool typedExactly(const drill::Page& page, const std::vector<std::string>& boxTexts, int box);
+
+} // namespace exercises

@@ -1,0 +1,88 @@
+#include "exercises/FractionGridWindow.h"
+
+#include "exercises/FractionBoxes.h"
+#include "ui/AnswerBox.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+
+namespace exercises {
+
+namespace {
+constexpr double wholePointSize = 18;
+constexpr double fractionPointSize = 12;
+constexpr double labelPointSize = 18;
+constexpr int wholeWidth = 56;
+constexpr int leftFractionWidth = 48;
+constexpr int rightFractionWidth = 72;
+constexpr int gridRowsPerTask = 3;   // numerator, denominator, gap to the next task
+constexpr int gapBetweenTasks = 12;
+
+enum Column { WholeColumn, LeftFractionColumn, EqualsColumn, RightFractionColumn, HintColumn, MarkColumn, SpareColumn };
+
+// A disabled box is the display field of a given number, so it must read as clearly as an
+// open one rather than in the toolkit's greyed-out style.
+void styleBox(ui::AnswerBox* box, double pointSize, int width)
+{
+    box->setFont(ui::arialFont(pointSize));
+    box->setFixedWidth(width);
+    box->setAlignment(Qt::AlignCenter);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+    box->setPalette(palette);
+}
+} // namespace
+
+FractionGridWindow::FractionGridWindow(std::unique_ptr<drill::Exercise> exercise, const ui::WindowServices& services,
+    const ui::FrameDescription& description, WholeNumbers wholeNumbers, QWidget* parent)
+    : ExerciseFrame(std::move(exercise), services, description, parent)
+{
+    auto* rows = new QFrame(this);
+    rows->setObjectName(QStringLiteral("frmZeiten"));
+    rows->setFrameShape(QFrame::StyledPanel);
+    auto* grid = new QGridLayout(rows);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(2);
+    for (int row = 0; row < drill::rowsPerPage; ++row)
+        layOutRow(grid, row);
+    // Width the window has to spare goes to the right of the marks, so each row stays together.
+    grid->setColumnStretch(SpareColumn, 1);
+    rowGrid()->addWidget(rows, 0, 0);
+
+    if (wholeNumbers == WholeNumbers::Hidden)
+        for (int row = 0; row < drill::rowsPerPage; ++row)
+            answerBox(boxOf(BoxGroup::Whole, row))->hide();
+    finishLayout();
+}
+
+void FractionGridWindow::layOutRow(QGridLayout* grid, int row)
+{
+    const int top = row * gridRowsPerTask;
+    const auto box = [this, row](BoxGroup group) { return answerBox(boxOf(group, row)); };
+
+    styleBox(box(BoxGroup::Whole), wholePointSize, wholeWidth);
+    styleBox(box(BoxGroup::LeftNumerator), fractionPointSize, leftFractionWidth);
+    styleBox(box(BoxGroup::LeftDenominator), fractionPointSize, leftFractionWidth);
+    styleBox(box(BoxGroup::RightNumerator), fractionPointSize, rightFractionWidth);
+    styleBox(box(BoxGroup::RightDenominator), fractionPointSize, rightFractionWidth);
+
+    QLabel* equals = rowLabel(QStringLiteral("Label1"), row, QStringLiteral("  ="), labelPointSize);
+    // Neither window ever asks the pupil to reduce first, so the hint stays hidden.
+    QLabel* reduceHint = rowLabel(QStringLiteral("Label2"), row, QStringLiteral("Kürzen!"), labelPointSize);
+    reduceHint->hide();
+
+    grid->addWidget(box(BoxGroup::Whole), top, WholeColumn, 2, 1, Qt::AlignVCenter);
+    grid->addWidget(box(BoxGroup::LeftNumerator), top, LeftFractionColumn);
+    grid->addWidget(box(BoxGroup::LeftDenominator), top + 1, LeftFractionColumn);
+    grid->addWidget(equals, top, EqualsColumn, 2, 1, Qt::AlignVCenter);
+    grid->addWidget(box(BoxGroup::RightNumerator), top, RightFractionColumn);
+    grid->addWidget(box(BoxGroup::RightDenominator), top + 1, RightFractionColumn);
+    grid->addWidget(reduceHint, top, HintColumn, 2, 1, Qt::AlignVCenter);
+    grid->addWidget(mark(row), top, MarkColumn, 2, 1, Qt::AlignVCenter);
+    if (row + 1 < drill::rowsPerPage)
+        grid->setRowMinimumHeight(top + 2, gapBetweenTasks);
+}
+
+} // namespace exercises
