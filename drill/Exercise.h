@@ -65,6 +65,17 @@ inline constexpr char32_t keyEnter = 13;
 
 using BudgetRule = std::optional<double> (*)(int difficulty, int variant);
 
+// The budget rule of a window whose first page's time depends on the difficulty alone:
+// the n-th budget belongs to difficulty n.
+template <int... Budgets>
+std::optional<double> budgetByDifficulty(int difficulty, int /*variant*/)
+{
+    constexpr std::array<int, sizeof...(Budgets)> budgets { Budgets... };
+    if (difficulty < 1 || difficulty > static_cast<int>(budgets.size()))
+        return std::nullopt;
+    return budgets[static_cast<std::size_t>(difficulty - 1)];
+}
+
 // A window's row of the engine's settings table.
 struct WindowSettings {
     std::string_view scoreLabel;   // ends in "("

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <optional>
 #include <span>
 
 namespace exercises {
@@ -28,20 +27,6 @@ DrawRanges rangesFor(int difficulty)
         return { 15, 1, 10, 2 };
     default:
         return { 5, 1, 9, 2 };
-    }
-}
-
-std::optional<double> budgetFor(int difficulty, int)
-{
-    switch (difficulty) {
-    case 1:
-        return 75;
-    case 2:
-        return 100;
-    case 3:
-        return 120;
-    default:
-        return std::nullopt;
     }
 }
 
@@ -78,7 +63,7 @@ const drill::WindowSettings& GemZahlExercise::settings() const
         .scoreGap = 10,
         .boxCount = fractionBoxCount,
         .keyFilter = { .commaPasses = false, .minusPasses = false, .point = drill::KeyFilter::Point::Discarded },
-        .initialBudget = budgetFor,
+        .initialBudget = drill::budgetByDifficulty<75, 100, 120>,
         .closeEndsRound = false,
         .selectionIsMode = false,
     };

@@ -3,7 +3,6 @@
 #include "exercises/FractionBoxes.h"
 #include "exercises/Fractions.h"
 
-#include <optional>
 
 namespace exercises {
 
@@ -28,20 +27,6 @@ DrawRanges rangesFor(int difficulty)
         return { 11, 5, 11, 5 };
     default:
         return { 8, 5, 9, 2 };
-    }
-}
-
-std::optional<double> budgetFor(int difficulty, int)
-{
-    switch (difficulty) {
-    case 1:
-        return 75;
-    case 2:
-        return 100;
-    case 3:
-        return 120;
-    default:
-        return std::nullopt;
     }
 }
 
@@ -81,7 +66,7 @@ const drill::WindowSettings& KuerzenExercise::settings() const
         .scoreGap = 26,
         .boxCount = fractionBoxCount,
         .keyFilter = { .commaPasses = false, .minusPasses = false, .point = drill::KeyFilter::Point::Discarded },
-        .initialBudget = budgetFor,
+        .initialBudget = drill::budgetByDifficulty<75, 100, 120>,
         .closeEndsRound = false,
         .selectionIsMode = false,
     };

@@ -3,7 +3,6 @@
 #include "drill/NumberText.h"
 #include "exercises/DecimalShift.h"
 
-#include <optional>
 
 namespace exercises {
 
@@ -54,22 +53,6 @@ namespace {
         }
     }
 
-    std::optional<double> budgetFor(int difficulty, int /*variant*/)
-    {
-        switch (difficulty) {
-        case 1:
-            return 150;
-        case 2:
-            return 170;
-        case 3:
-            return 190;
-        case 4:
-            return 130;
-        default:
-            return std::nullopt;
-        }
-    }
-
     struct Factors {
         int first;
         int second;
@@ -103,7 +86,7 @@ const drill::WindowSettings& MultipliziereExercise::settings() const
         .keyFilter = { .commaPasses = true,
             .minusPasses = false,
             .point = drill::KeyFilter::Point::BecomesCommaQuietly },
-        .initialBudget = budgetFor,
+        .initialBudget = drill::budgetByDifficulty<150, 170, 190, 130>,
         .closeEndsRound = true,
         .selectionIsMode = false,
     };
