@@ -137,6 +137,7 @@ void ExerciseFrame::buildControls(const FrameDescription& description)
 
     auto* controls = new QHBoxLayout;
     controls->addWidget(buildSelection(description));
+    controls->addSpacing(32);
     controls->addStretch();
     controls->addWidget(buildLevelAndButtons());
     layout->addLayout(controls);
