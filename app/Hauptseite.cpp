@@ -1,0 +1,229 @@
+#include "app/Hauptseite.h"
+
+#include "app/ScorePrinting.h"
+#include "app/ScoreViewer.h"
+#include "app/Settings.h"
+#include "app/StartPicture.h"
+#include "drill/ScoreLog.h"
+#include "drill/Session.h"
+#include "ui/Dialogs.h"
+#include "ui/PictureArea.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+
+#include <utility>
+
+namespace app {
+
+namespace {
+    constexpr QSize pictureSize(600, 400);
+    const QColor lightGrey(192, 192, 192);
+    const QColor lightOrange(255, 192, 128);
+    const QColor farewellYellow(255, 255, 0);
+    constexpr double titlePointSize = 36;
+    constexpr double creditPointSize = 14.25;
+    constexpr double farewellPointSize = 26;
+    constexpr QPoint farewellPosition(35, 160);
+    constexpr char contactAddress[]
+        = "Mathe-Werkstatt der Gesamtschule Zorpelheim, "
+          "Am Rechenberg 6, 12345 Zorpelheim, mathe@gesamtschule-zorpelheim.example";
+
+    QFont timesFont(double pointSize)
+    {
+        QFont font(QStringLiteral("Times New Roman"));
+        font.setPointSizeF(pointSize);
+        return font;
+    }
+
+    QLabel* makeOrangeLabel(QWidget* parent, const QString& name, const QString& text, double pointSize)
+    {
+        auto* label = new QLabel(text, parent);
+        label->setObjectName(name);
+        label->setFont(timesFont(pointSize));
+        label->setAlignment(Qt::AlignCenter);
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, lightOrange);
+        label->setPalette(palette);
+        return label;
+    }
+} // namespace
+
+Hauptseite::Hauptseite(ShellServices services, std::vector<ExerciseEntry> entries)
+    : QMainWindow(nullptr,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
+            | Qt::WindowCloseButtonHint)
+    , services_(std::move(services))
+    , entries_(std::move(entries))
+    , windows_(entries_.size())
+{
+    setObjectName(QStringLiteral("Hauptseite"));
+    setWindowTitle(QStringLiteral("Trelomat 6 - Version 2.0"));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, lightGrey);
+    setPalette(palette);
+    buildWindow();
+    buildMenu();
+    setFixedSize(sizeHint());
+}
+
+// The exercise windows have no parent, so that each is a window of its own; they go with
+// the main window, deleted outright so that none of their close handlers runs.
+Hauptseite::~Hauptseite()
+{
+    for (const QPointer<ui::ExerciseFrame>& window : windows_)
+        delete window.data();
+}
+
+void Hauptseite::buildWindow()
+{
+    auto* area = new QWidget(this);
+    area->setFixedSize(pictureSize);
+    setCentralWidget(area);
+
+    picBild_ = new ui::PictureArea(lightGrey, area);
+    picBild_->setObjectName(QStringLiteral("picBild"));
+    picBild_->setGeometry(QRect(QPoint(0, 0), pictureSize));
+    picBild_->setPicture(paintStartPicture);
+    setWindowIcon(drawWindowIcon());
+    picBild_->setToolTip(QStringLiteral("\"Bitte auswählen!"));
+    QLabel* title = makeOrangeLabel(
+        picBild_, QStringLiteral("rechnen"), QStringLiteral("Mathe-Zorpel 6"), titlePointSize);
+    title->setGeometry(0, 24, pictureSize.width(), 70);
+    QLabel* credit = makeOrangeLabel(picBild_, QStringLiteral("credit"),
+        QStringLiteral("Gemalt und geschrieben von der Mathe-Werkstatt Zorpelheim"), creditPointSize);
+    credit->setGeometry(0, pictureSize.height() - 56, pictureSize.width(), 30);
+    picBild_->hide();
+}
+
+// Built when first opened: most sessions never look at the log, and start-up stays short.
+ScoreViewer& Hauptseite::viewer()
+{
+    if (!picErgebnis_) {
+        picErgebnis_ = new ScoreViewer(centralWidget());
+        picErgebnis_->setGeometry(QRect(QPoint(0, 0), pictureSize));
+    }
+    return *picErgebnis_;
+}
+
+void Hauptseite::hideViewer()
+{
+    if (picErgebnis_)
+        picErgebnis_->hide();
+}
+
+QAction* Hauptseite::addEntry(QMenu* menu, const QString& name, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+void Hauptseite::buildMenu()
+{
+    QMenu* choice = menuBar()->addMenu(QStringLiteral("Auswahl"));
+    choice->setObjectName(QStringLiteral("MnuAuswahl"));
+    for (std::size_t index = 0; index < entries_.size(); ++index) {
+        const ExerciseEntry& entry = entries_[index];
+        QAction* action = addEntry(choice, entry.name, entry.caption);
+        action->setEnabled(static_cast<bool>(entry.open));
+        connect(action, &QAction::triggered, this, [this, index] { openExercise(index); });
+    }
+
+    QMenu* program = menuBar()->addMenu(QStringLiteral("Programm"));
+    program->setObjectName(QStringLiteral("mnuprogramm"));
+    mnuZeit_ = addEntry(program, QStringLiteral("mnuZeit"), QStringLiteral("Zeitmessung"));
+    mnuZeit_->setCheckable(true);
+    mnuZeit_->setChecked(true);
+    connect(mnuZeit_, &QAction::triggered, this, &Hauptseite::mnuZeit_Click);
+    connect(addEntry(program, QStringLiteral("mnuzeig"), QStringLiteral("Leistungen anzeigen")),
+        &QAction::triggered, this, &Hauptseite::mnuzeig_Click);
+    QAction* print = addEntry(program, QStringLiteral("Mnudruck"), QStringLiteral("Leistungen drucken"));
+    print->setVisible(false);
+    print->setEnabled(false);
+    connect(print, &QAction::triggered, this, &Hauptseite::Mnudruck_Click);
+    connect(addEntry(program, QStringLiteral("mnuHilfe"), QStringLiteral("Hilfe")), &QAction::triggered, this,
+        &Hauptseite::mnuHilfe_Click);
+    connect(addEntry(program, QStringLiteral("mnuBeenden"), QStringLiteral("Beenden")), &QAction::triggered,
+        this, &Hauptseite::mnuBeenden_Click);
+}
+
+void Hauptseite::start()
+{
+    form_activate();
+    show();
+}
+
+void Hauptseite::form_activate()
+{
+    scoreDirectory_ = readScoreDirectory(QString::fromLatin1(settingsFileName));
+    services_.session.scoreFilePath = scoreLogPath(scoreDirectory_, services_.appDataFolder);
+    hideViewer();
+    picBild_->show();
+    services_.session.timingEnabled = mnuZeit_->isChecked();
+    drill::ensureScoreLog(services_.session.scoreFilePath);
+}
+
+void Hauptseite::openExercise(std::size_t entry)
+{
+    QPointer<ui::ExerciseFrame>& window = windows_[entry];
+    if (!window) {
+        window = entries_[entry].open(services_.windows);
+        connect(window, &ui::ExerciseFrame::returnedToMain, this, &Hauptseite::exerciseReturned);
+    }
+    hide();
+    window->show();
+}
+
+// Runs while the exercise window is still open (Zurück hides it afterwards, the close box
+// destroys it), so there is never a moment without a window.
+void Hauptseite::exerciseReturned()
+{
+    show();
+    form_activate();
+}
+
+void Hauptseite::mnuZeit_Click() { services_.session.timingEnabled = mnuZeit_->isChecked(); }
+
+void Hauptseite::mnuzeig_Click() { viewer().open(services_.session.scoreFilePath); }
+
+void Hauptseite::Mnudruck_Click()
+{
+    printScoreLog(services_.session.scoreFilePath, services_.dialogs, services_.printer);
+}
+
+void Hauptseite::mnuHilfe_Click()
+{
+    services_.dialogs.inform(QStringLiteral("Informationen bei ") + QString::fromUtf8(contactAddress));
+}
+
+void Hauptseite::mnuBeenden_Click()
+{
+    hideViewer();
+    picBild_->show();
+    close();
+}
+
+void Hauptseite::closeEvent(QCloseEvent* event)
+{
+    form_Unload();
+    event->accept();
+}
+
+void Hauptseite::form_Unload()
+{
+    hideViewer();
+    picBild_->show();
+    QFont farewellFont = picBild_->printFont();
+    farewellFont.setPointSizeF(farewellPointSize);
+    picBild_->setPrintFont(farewellFont);
+    picBild_->setTextPosition(farewellPosition);
+    picBild_->setTextColour(farewellYellow);
+    picBild_->printLine(QStringLiteral(" Tschüß! Bis zum nächsten Mal!"));
+    services_.dialogs.inform(QStringLiteral("Bis zum nächsten Mal!"));
+    services_.endProgram();
+}
+
+} // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "drill/Clock.h"
+#include "drill/ScoreLog.h"
+#include "drill/Session.h"
+#include "ui/Dialogs.h"
+#include "ui/Printer.h"
+
+#include <memory>
+
+namespace app {
+
+class Hauptseite;
+
+// The program as the pupil runs it: the real clock, date, score log, message boxes and
+// printer, and the main window over them. Needs a QApplication.
+class Program {
+public:
+    Program();
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Shows the main window after its start-up work.
+    void start();
+    Hauptseite& mainWindow() { return *mainWindow_; }
+
+private:
+    drill::SteadyClock clock_;
+    drill::SystemDate date_;
+    drill::Session session_;
+    drill::FileScoreSink scores_ { session_ };
+    ui::MessageBoxDialogs dialogs_;
+    ui::QtPrinter printer_;
+    std::unique_ptr<Hauptseite> mainWindow_;
+};
+
+} // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// Which records of the score log the viewer shows: the newest fifteen when it opens, then
+// pages of fifteen up and down, never past either end.
+class ScoreListing {
+public:
+    static constexpr int pageSize = 15;
+
+    ScoreListing() = default;
+    explicit ScoreListing(std::vector<std::string> records);
+
+    void pageUp();
+    void pageDown();
+
+    // Indices into the records; lastShown is -1 for an empty log.
+    int firstShown() const { return firstShown_; }
+    int lastShown() const { return lastShown_; }
+    std::span<const std::string> shownRecords() const;
+
+private:
+    std::vector<std::string> records_;
+    int lastLine_ = -1;
+    int firstShown_ = 0;
+    int lastShown_ = -1;
+};
+
+// Once the log holds more than 451 records it is cut to its newest 201; a shorter log is kept whole.
+std::optional<std::vector<std::string>> recordsKeptByCut(const std::vector<std::string>& records);
+
+// The records a printed report lists: the newest 31.
+std::span<const std::string> recordsToPrint(const std::vector<std::string>& records);
+
+} // namespace app

@@ -1,0 +1,97 @@
+#include "app/ScoreViewer.h"
+
+#include "drill/ScoreLog.h"
+#include "ui/ExerciseFrame.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace app {
+
+namespace {
+    const QColor lightYellow(255, 255, 192);
+    constexpr double textPointSize = 10;
+    constexpr double buttonPointSize = 12;
+    constexpr char viewerHeader[]
+        = "Datum....Programm(Schwierigkeit)....erreichte Stufe...Zeit..Aufgaben..Fehler";
+
+    QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption)
+    {
+        auto* button = new QPushButton(caption, parent);
+        button->setObjectName(QString::fromLatin1(name));
+        QFont font(QStringLiteral("Times New Roman"));
+        font.setPointSizeF(buttonPointSize);
+        button->setFont(font);
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Button, lightYellow);
+        button->setPalette(palette);
+        return button;
+    }
+} // namespace
+
+ScoreViewer::ScoreViewer(QWidget* parent)
+    : PictureArea(lightYellow, parent)
+{
+    setObjectName(QStringLiteral("picErgebnis"));
+    buildButtons();
+}
+
+void ScoreViewer::buildButtons()
+{
+    QPushButton* up = makeButton(this, "cmdoben", QStringLiteral("nach oben"));
+    QPushButton* away = makeButton(this, "cmdweg", QStringLiteral("Fenster schließen"));
+    QPushButton* down = makeButton(this, "cmdunten", QStringLiteral("nach unten"));
+    connect(up, &QPushButton::clicked, this, &ScoreViewer::cmdoben_Click);
+    connect(away, &QPushButton::clicked, this, &ScoreViewer::cmdweg_Click);
+    connect(down, &QPushButton::clicked, this, &ScoreViewer::cmdunten_Click);
+
+    auto* row = new QHBoxLayout;
+    for (QPushButton* button : { up, away, down })
+        row->addWidget(button);
+    auto* column = new QVBoxLayout(this);
+    column->addStretch();
+    column->addLayout(row);
+}
+
+void ScoreViewer::open(const std::filesystem::path& log)
+{
+    show();
+    clear();
+    drill::ensureScoreLog(log);
+    std::vector<std::string> records = drill::readScoreRecords(log);
+    const auto kept = recordsKeptByCut(records);
+    listing_ = ScoreListing(std::move(records));
+    drawScoreWindow();
+    // The viewer keeps showing what it read; the cut only shortens the file for next time.
+    if (kept)
+        drill::rewriteScoreLog(log, *kept);
+}
+
+void ScoreViewer::drawScoreWindow()
+{
+    clear();
+    setPrintFont(ui::arialFont(textPointSize, true));
+    printLine(QString::fromLatin1(viewerHeader));
+    setPrintFont(ui::arialFont(textPointSize, false));
+    printLine({});
+    for (const std::string& record : listing_.shownRecords())
+        printLine(QString::fromStdString(record));
+}
+
+void ScoreViewer::cmdoben_Click()
+{
+    listing_.pageUp();
+    drawScoreWindow();
+}
+
+void ScoreViewer::cmdunten_Click()
+{
+    listing_.pageDown();
+    drawScoreWindow();
+}
+
+// The start picture lies beneath, so hiding the viewer shows it again.
+void ScoreViewer::cmdweg_Click() { hide(); }
+
+} // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/ScoreListing.h"
+#include "ui/PictureArea.h"
+
+#include <filesystem>
+
+namespace app {
+
+// The score log viewer `picErgebnis`: a bold header, fifteen records and the buttons to page
+// through the log and to close the viewer. It lies over the start picture while it is shown.
+class ScoreViewer final : public ui::PictureArea {
+    Q_OBJECT
+public:
+    explicit ScoreViewer(QWidget* parent = nullptr);
+
+    // Shows the newest records of the log (created when missing), then cuts a long log.
+    void open(const std::filesystem::path& log);
+
+private:
+    void buildButtons();
+    void drawScoreWindow();
+    void cmdoben_Click();
+    void cmdunten_Click();
+    void cmdweg_Click();
+
+    ScoreListing listing_;
+};
+
+} // namespace app

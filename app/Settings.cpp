@@ -1,0 +1,112 @@
+#include "app/Settings.h"
+
+#include "drill/ScoreLog.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace app {
+
+namespace {
+    constexpr char quote = '"';
+
+    bool isLineEnd(char byte) { return byte == '\r' || byte == '\n'; }
+    bool isBlank(char byte) { return byte == ' ' || byte == '\t'; }
+
+    // A NUL ends the field as well: no path can carry one, and the system would cut the path there.
+    std::size_t fieldEnd(std::string_view text, std::string_view terminators)
+    {
+        for (std::size_t at = 0; at < text.size(); ++at)
+            if (isLineEnd(text[at]) || text[at] == '\0'
+                || terminators.find(text[at]) != std::string_view::npos)
+                return at;
+        return text.size();
+    }
+
+    std::string_view withoutLeadingBlanks(std::string_view text)
+    {
+        std::size_t start = 0;
+        while (start < text.size() && isBlank(text[start]))
+            ++start;
+        return text.substr(start);
+    }
+
+    std::string_view withoutTrailingBlanks(std::string_view text)
+    {
+        std::size_t end = text.size();
+        while (end > 0 && isBlank(text[end - 1]))
+            --end;
+        return text.substr(0, end);
+    }
+
+    std::string_view rawFirstField(std::string_view content)
+    {
+        const std::string_view text = withoutLeadingBlanks(content);
+        if (!text.empty() && text.front() == quote) {
+            const std::string_view quoted = text.substr(1);
+            return quoted.substr(0, fieldEnd(quoted, std::string_view(&quote, 1)));
+        }
+        return withoutTrailingBlanks(text.substr(0, fieldEnd(text, ",")));
+    }
+
+    void createSettingsFile(const QString& path)
+    {
+        QFile file(path);
+        // NewOnly: a file that appeared meanwhile is the pupil's and stays as it is.
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            file.write(
+                QByteArray(1, quote) + defaultScoreDirectory().toLatin1() + QByteArray(1, quote) + "\r\n");
+    }
+
+    std::filesystem::path toPath(const QString& text) { return std::filesystem::path(text.toStdU16String()); }
+
+    QString withSlashes(QString text) { return text.replace(QLatin1Char('\\'), QLatin1Char('/')); }
+
+    bool opensWithDriveLetter(const QString& text)
+    {
+        return text.size() >= 2 && text[0].isLetter() && text[0].unicode() < 0x80
+            && text[1] == QLatin1Char(':');
+    }
+} // namespace
+
+QString defaultScoreDirectory() { return QStringLiteral("c:\\programme"); }
+
+QString firstField(std::string_view content)
+{
+    return QString::fromStdString(drill::westernToUtf8(rawFirstField(content)));
+}
+
+QString readScoreDirectory(const QString& settingsPath)
+{
+    if (!QFileInfo::exists(settingsPath))
+        createSettingsFile(settingsPath);
+    QFile file(settingsPath);
+    if (!QFileInfo(settingsPath).isFile() || !file.open(QIODevice::ReadOnly))
+        return defaultScoreDirectory();
+    // The field never reaches past the first line, so the rest of a long file stays unread.
+    const QByteArray firstLine = file.readLine();
+    return firstField(std::string_view(firstLine.constData(), static_cast<std::size_t>(firstLine.size())));
+}
+
+std::filesystem::path hostDirectory(const QString& directoryText, const QString& appDataFolder)
+{
+    if (!opensWithDriveLetter(directoryText))
+        return toPath(withSlashes(directoryText));
+    // Drive letters are case-blind where they come from, so "C:" and "c:" share one folder.
+    const QString drive = directoryText.left(1).toLower();
+    QString rest = withSlashes(directoryText.mid(2));
+    while (rest.startsWith(QLatin1Char('/')))
+        rest.remove(0, 1);
+    const std::filesystem::path driveFolder = toPath(appDataFolder) / toPath(drive);
+    return rest.isEmpty() ? driveFolder : driveFolder / toPath(rest);
+}
+
+std::filesystem::path scoreLogPath(const QString& directoryText, const QString& appDataFolder)
+{
+    constexpr char logFileName[] = "score.txt";
+    if (directoryText.isEmpty())
+        return logFileName;
+    return hostDirectory(directoryText, appDataFolder) / logFileName;
+}
+
+} // namespace app

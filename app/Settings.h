@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <filesystem>
+#include <string_view>
+
+namespace app {
+
+// The settings file in the working directory: one quoted line naming the score directory.
+inline constexpr char settingsFileName[] = "mzorpel.ini";
+
+// What a created settings file holds, and what stands in when there is none to read.
+QString defaultScoreDirectory();
+
+// The first field of the settings file's content: a quoted text without its quotes (a quote
+// left open ends with its line), or unquoted text up to the first comma or line end with its
+// blanks trimmed. Decoded from the 8-bit Western code page.
+QString firstField(std::string_view content);
+
+// Creates the settings file with the default directory when there is none (never rewrites
+// one), then reads its first field. A file that can be neither created nor read gives the
+// default directory, so the program always starts.
+QString readScoreDirectory(const QString& settingsPath);
+
+// The directory text as a path of this host. A text opening with a drive letter and a colon
+// names a folder below appDataFolder ("c:\programme" is appDataFolder/c/programme); other
+// texts are paths already. "\" is read as a separator in both.
+std::filesystem::path hostDirectory(const QString& directoryText, const QString& appDataFolder);
+
+// The score log: "score.txt" in the score directory, or in the working directory when the
+// directory text is empty.
+std::filesystem::path scoreLogPath(const QString& directoryText, const QString& appDataFolder);
+
+} // namespace app

@@ -1,0 +1,68 @@
+#include "ShellFakes.h"
+#include "WindowFakes.h"
+#include "app/Hauptseite.h"
+#include "drill/ScoreLog.h"
+
+#include <QAction>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A score record as long as a real one, numbered so that no two lines are alike.
+std::vector<std::string> sampleRecords(int count)
+{
+    std::vector<std::string> records;
+    records.reserve(static_cast<std::size_t>(count));
+    for (int index = 0; index < count; ++index)
+        records.push_back("12.12.2026        Addieren (" + std::to_string(index % 3 + 1)
+            + ")                      8      123      35      " + std::to_string(index % 7));
+    return records;
+}
+
+// Opening the viewer: reading the whole log, drawing the newest page and, from 452 records on,
+// cutting the log. Every run starts from the full log again; the copy is not timed.
+void openViewer(benchmark::State& state)
+{
+    const int recordCount = static_cast<int>(state.range(0));
+    const QString previousFolder = QDir::currentPath();
+    QTemporaryDir folder;
+    QDir::setCurrent(folder.path());
+    {
+        testing_support::WindowTestServices services;
+        testing_support::ScriptedDialogs dialogs;
+        testing_support::RecordingPrinter printer;
+        app::Hauptseite window(app::ShellServices {
+            services.session, services.forWindow(), dialogs, printer, folder.filePath("appdata"), [] {} });
+        window.start();
+
+        const std::filesystem::path log = services.session.scoreFilePath;
+        const std::filesystem::path fullLog = folder.filePath("full.txt").toStdString();
+        drill::rewriteScoreLog(fullLog, sampleRecords(recordCount));
+        QAction* show = window.findChild<QAction*>("mnuzeig");
+
+        for (auto _ : state) {
+            state.PauseTiming();
+            std::filesystem::copy_file(fullLog, log, std::filesystem::copy_options::overwrite_existing);
+            state.ResumeTiming();
+            show->trigger();
+            window.findChild<QWidget*>("picErgebnis")->repaint(); // built on the first opening
+        }
+        state.SetComplexityN(recordCount);
+    }
+    QDir::setCurrent(previousFolder);
+}
+
+} // namespace
+
+BENCHMARK(openViewer)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);

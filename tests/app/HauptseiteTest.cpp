@@ -1,0 +1,384 @@
+#include "ShellFixture.h"
+#include "app/ExerciseMenu.h"
+#include "app/Settings.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using testing_support::ShellTest;
+using namespace std::string_literals;
+
+const QColor lightOrange(255, 192, 128);
+
+QWidgetList visibleWindows()
+{
+    QWidgetList shown;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            shown << widget;
+    return shown;
+}
+
+void flushClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+class HauptseiteTest : public ShellTest {
+protected:
+    // The exercise window the menu entry opens, when it is the one window shown.
+    ui::ExerciseFrame* open(const QString& entry)
+    {
+        action(entry)->trigger();
+        const QWidgetList shown = visibleWindows();
+        EXPECT_EQ(shown.size(), 1);
+        return shown.size() == 1 ? qobject_cast<ui::ExerciseFrame*>(shown.front()) : nullptr;
+    }
+    static void clickBack(ui::ExerciseFrame* exercise)
+    {
+        exercise->findChild<QPushButton*>("Zurück")->click();
+    }
+    static void choose(ui::ExerciseFrame* exercise, const char* option)
+    {
+        exercise->findChild<QRadioButton*>(option)->click();
+    }
+    static bool chosen(ui::ExerciseFrame* exercise, const char* option)
+    {
+        return exercise->findChild<QRadioButton*>(option)->isChecked();
+    }
+    // The viewer is built when first opened.
+    bool viewerShown() const
+    {
+        const auto* viewer = window->findChild<ui::PictureArea*>("picErgebnis");
+        return viewer != nullptr && viewer->isVisible();
+    }
+    bool onlyMainWindowShown() const { return visibleWindows() == QWidgetList { window.get() }; }
+};
+
+// ---------------------------------------------------------------------------------------------
+// The window
+
+TEST_F(HauptseiteTest, ShowsTheStartPictureWithItsTitleAndTooltip)
+{
+    startWindow();
+    EXPECT_EQ(window->objectName(), "Hauptseite");
+    EXPECT_EQ(window->windowTitle(), "Trelomat 6 - Version 2.0");
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(onlyMainWindowShown());
+
+    EXPECT_TRUE(picture("picBild")->isVisible());
+    EXPECT_FALSE(viewerShown());
+    EXPECT_EQ(picture("picBild")->toolTip(), "\"Bitte auswählen!");
+    const QImage drawn = picture("picBild")->grab().toImage();
+    EXPECT_NE(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), drawn.pixelColor(1, 1))
+        << "the start picture is drawn";
+
+    auto* title = child<QLabel>("rechnen");
+    EXPECT_EQ(title->text(), "Mathe-Zorpel 6");
+    EXPECT_EQ(title->font().family(), "Times New Roman");
+    EXPECT_EQ(title->font().pointSizeF(), 36);
+    EXPECT_EQ(title->palette().color(QPalette::WindowText), lightOrange);
+    EXPECT_FALSE(title->autoFillBackground());
+    auto* credit = child<QLabel>("credit");
+    EXPECT_FALSE(credit->text().isEmpty());
+    EXPECT_EQ(credit->font().pointSizeF(), 14.25);
+    EXPECT_EQ(credit->palette().color(QPalette::WindowText), lightOrange);
+}
+
+TEST_F(HauptseiteTest, MenuHasEveryEntryWithItsCaptionInOrder)
+{
+    startWindow();
+    const std::vector<std::pair<QString, QStringList>> menus {
+        { "MnuAuswahl:Auswahl",
+            { "mnukuerzen:Kürzen und Erweitern", "mnubruchdez:Brüche in Prozent umwandeln",
+                "mnugemzahl:Gemischte Zahlen", "MnuAnteilBruch:Anteil als Bruch", "MnuAnteil:Anteile in %",
+                "MnuAddiere:Addieren von Dezimalbrüchen", "MnuMult:Multiplizieren von Dezimalbrüchen",
+                "mnugross:Größen" } },
+        { "mnuprogramm:Programm",
+            { "mnuZeit:Zeitmessung", "mnuzeig:Leistungen anzeigen", "Mnudruck:Leistungen drucken",
+                "mnuHilfe:Hilfe", "mnuBeenden:Beenden" } },
+    };
+    QStringList shownMenus;
+    for (QAction* menuAction : window->menuBar()->actions())
+        shownMenus << menuAction->menu()->objectName() + ":" + menuAction->text();
+    ASSERT_EQ(shownMenus.size(), 2);
+    for (std::size_t index = 0; index < menus.size(); ++index) {
+        EXPECT_EQ(shownMenus[static_cast<int>(index)], menus[index].first);
+        QStringList entries;
+        for (QAction* entry : window->menuBar()->actions()[static_cast<int>(index)]->menu()->actions())
+            entries << entry->objectName() + ":" + entry->text();
+        EXPECT_EQ(entries, menus[index].second);
+    }
+}
+
+TEST_F(HauptseiteTest, EntriesWithoutAWindowStayVisibleButDisabled)
+{
+    startWindow();
+    for (const app::ExerciseEntry& entry : app::exerciseEntries()) {
+        SCOPED_TRACE(entry.name.toStdString());
+        EXPECT_TRUE(action(entry.name)->isVisible());
+        EXPECT_EQ(action(entry.name)->isEnabled(), static_cast<bool>(entry.open));
+    }
+    EXPECT_TRUE(action("MnuAddiere")->isEnabled());
+    EXPECT_FALSE(action("Mnudruck")->isVisible());
+    EXPECT_FALSE(action("Mnudruck")->isEnabled());
+    EXPECT_TRUE(action("mnuZeit")->isChecked());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+TEST_F(HauptseiteTest, FirstStartCreatesTheSettingsFileAndTheLogInTheDataFolder)
+{
+    startWindow();
+    EXPECT_EQ(work.read("mzorpel.ini"), QByteArray("\"c:\\programme\"\r\n"));
+    EXPECT_EQ(window->scoreDirectory(), "c:\\programme");
+    EXPECT_EQ(services.session.scoreFilePath, defaultLog());
+    EXPECT_TRUE(std::filesystem::is_regular_file(defaultLog()));
+    EXPECT_EQ(std::filesystem::file_size(defaultLog()), 0u);
+    EXPECT_TRUE(services.session.timingEnabled);
+}
+
+TEST_F(HauptseiteTest, StartLeavesAnExistingLogUntouched)
+{
+    work.write("mzorpel.ini", "\"punkte\"\r\n");
+    work.write("punkte/score.txt", "\"alt\"\r\n");
+    startWindow();
+    EXPECT_EQ(work.read("punkte/score.txt"), QByteArray("\"alt\"\r\n"));
+}
+
+struct StartCase {
+    const char* name;
+    std::string settings;
+    const char* log; // relative to the working directory
+};
+
+class HauptseiteSettingsFile : public HauptseiteTest, public ::testing::WithParamInterface<StartCase> { };
+
+TEST_P(HauptseiteSettingsFile, StartsWithTheLogWhereTheFirstFieldSays)
+{
+    const QByteArray settings = QByteArray::fromStdString(GetParam().settings);
+    work.write("mzorpel.ini", settings);
+    startWindow();
+    EXPECT_TRUE(onlyMainWindowShown());
+    EXPECT_EQ(services.session.scoreFilePath, std::filesystem::path(GetParam().log));
+    EXPECT_TRUE(QFileInfo(work.filePath(GetParam().log)).isFile());
+    EXPECT_EQ(work.read("mzorpel.ini"), settings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, HauptseiteSettingsFile,
+    ::testing::Values(StartCase { "empty", "", "score.txt" },
+        StartCase { "quotedEmpty", "\"\"\r\n", "score.txt" },
+        StartCase { "unquotedWithComma", "punkte,\"c:\\programme\"\r\n", "punkte/score.txt" },
+        StartCase { "unterminatedQuote", "\"klasse6\\punkte\r\n\"x\"\r\n", "klasse6/punkte/score.txt" },
+        StartCase { "binaryBytes", "bin\x01\x7F\x02\xFE\x00\x03"s, "bin\x01\x7F\x02\xC3\xBE/score.txt" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HauptseiteTest, MegabytesLongSettingsLineStillStarts)
+{
+    work.write("mzorpel.ini", "\"" + QByteArray(4 * 1024 * 1024, 'x') + "\"\r\n");
+    // The failures to create the log name the whole path; keep them out of the test's output.
+    ::testing::internal::CaptureStderr();
+    startWindow();
+    action("mnuzeig")->trigger();
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(onlyMainWindowShown());
+    EXPECT_EQ(viewerLines().size(), 2) << "header and empty line";
+    EXPECT_FALSE(reported.empty());
+}
+
+TEST_F(HauptseiteTest, SettingsFileThatCannotBeCreatedStartsWithTheDefaultDirectory)
+{
+    ASSERT_TRUE(QDir(work.filePath({})).mkdir("mzorpel.ini"));
+    startWindow();
+    EXPECT_TRUE(onlyMainWindowShown());
+    EXPECT_EQ(window->scoreDirectory(), "c:\\programme");
+    EXPECT_EQ(services.session.scoreFilePath, defaultLog());
+    EXPECT_TRUE(std::filesystem::is_regular_file(defaultLog()));
+}
+
+TEST_F(HauptseiteTest, ScoreDirectoryThatCannotBeCreatedStillStartsAndPlays)
+{
+    work.write("datei", "kein Ordner");
+    work.write("mzorpel.ini", "\"" + work.filePath("datei/punkte").toUtf8() + "\"\r\n");
+    startWindow();
+    EXPECT_TRUE(onlyMainWindowShown());
+    EXPECT_FALSE(std::filesystem::exists(services.session.scoreFilePath));
+    action("mnuzeig")->trigger();
+    EXPECT_EQ(viewerLines().size(), 2);
+    ui::ExerciseFrame* exercise = open("MnuAddiere");
+    ASSERT_NE(exercise, nullptr);
+    clickBack(exercise);
+    EXPECT_TRUE(onlyMainWindowShown());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening and leaving exercise windows
+
+TEST_F(HauptseiteTest, ZurueckReturnsToTheMainWindowAndKeepsTheExerciseWindow)
+{
+    startWindow();
+    QPointer<ui::ExerciseFrame> exercise = open("MnuAddiere");
+    ASSERT_TRUE(exercise);
+    EXPECT_EQ(exercise->objectName(), "Addiere");
+    EXPECT_FALSE(window->isVisible());
+    choose(exercise, "Option3");
+
+    clickBack(exercise);
+    flushClosedWindows();
+    EXPECT_TRUE(onlyMainWindowShown());
+    ASSERT_TRUE(exercise);
+
+    EXPECT_EQ(open("MnuAddiere"), exercise.data());
+    EXPECT_TRUE(chosen(exercise, "Option3"));
+}
+
+TEST_F(HauptseiteTest, CloseBoxReturnsAndTheNextOpeningBuildsAFreshWindow)
+{
+    startWindow();
+    QPointer<ui::ExerciseFrame> exercise = open("MnuAddiere");
+    ASSERT_TRUE(exercise);
+    choose(exercise, "Option3");
+
+    exercise->close();
+    EXPECT_TRUE(onlyMainWindowShown());
+    flushClosedWindows();
+    EXPECT_FALSE(exercise) << "the closed window is gone";
+
+    ui::ExerciseFrame* fresh = open("MnuAddiere");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(chosen(fresh, "Option1"));
+}
+
+TEST_F(HauptseiteTest, ReturningRereadsTheSettingsFile)
+{
+    startWindow();
+    ui::ExerciseFrame* exercise = open("MnuAddiere");
+    ASSERT_NE(exercise, nullptr);
+    work.write("mzorpel.ini", "\"neu\"\r\n");
+    clickBack(exercise);
+    EXPECT_EQ(services.session.scoreFilePath, std::filesystem::path("neu/score.txt"));
+    EXPECT_TRUE(QFileInfo(work.filePath("neu/score.txt")).isFile());
+}
+
+TEST_F(HauptseiteTest, ReturningClosesAnOpenViewer)
+{
+    startWindow();
+    action("mnuzeig")->trigger();
+    ASSERT_TRUE(viewerShown());
+    ui::ExerciseFrame* exercise = open("MnuAddiere");
+    ASSERT_NE(exercise, nullptr);
+    clickBack(exercise);
+    EXPECT_FALSE(viewerShown());
+    EXPECT_TRUE(picture("picBild")->isVisible());
+}
+
+TEST_F(HauptseiteTest, WindowSystemActivationAndMessageBoxesRunNoStartUpWork)
+{
+    startWindow();
+    action("mnuzeig")->trigger();
+    QFile::remove(work.filePath("mzorpel.ini"));
+
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window.get(), &activate);
+    window->activateWindow();
+    action("mnuHilfe")->trigger();
+
+    EXPECT_TRUE(viewerShown());
+    EXPECT_FALSE(QFileInfo::exists(work.filePath("mzorpel.ini")));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menu commands
+
+TEST_F(HauptseiteTest, ZeitmessungSwitchesTheTimingOfTheExerciseWindows)
+{
+    startWindow();
+    action("mnuZeit")->trigger();
+    EXPECT_FALSE(action("mnuZeit")->isChecked());
+    EXPECT_FALSE(services.session.timingEnabled);
+
+    ui::ExerciseFrame* exercise = open("MnuAddiere");
+    ASSERT_NE(exercise, nullptr);
+    clickBack(exercise);
+    EXPECT_FALSE(services.session.timingEnabled) << "a return takes the switch from the menu again";
+
+    action("mnuZeit")->trigger();
+    EXPECT_TRUE(services.session.timingEnabled);
+}
+
+TEST_F(HauptseiteTest, HilfeNamesAContactAddress)
+{
+    startWindow();
+    action("mnuHilfe")->trigger();
+    ASSERT_EQ(dialogs.informed.size(), 1);
+    EXPECT_TRUE(dialogs.informed.front().startsWith("Informationen bei "));
+    EXPECT_GT(dialogs.informed.front().size(), QString("Informationen bei ").size() + 5);
+}
+
+struct FarewellCase {
+    const char* name;
+    std::function<void(app::Hauptseite&)> leave;
+};
+
+class HauptseiteFarewell : public HauptseiteTest, public ::testing::WithParamInterface<FarewellCase> { };
+
+TEST_P(HauptseiteFarewell, WritesTheFarewellThenSaysGoodbyeAndEndsTheProgram)
+{
+    startWindow();
+    action("mnuzeig")->trigger();
+    std::vector<ui::PictureArea::PrintedLine> writtenBeforeTheBox;
+    bool viewerShownDuringTheBox = true;
+    int endsBeforeTheBoxClosed = -1;
+    dialogs.onInform = [&](const QString&) {
+        writtenBeforeTheBox = picture("picBild")->printedLines();
+        viewerShownDuringTheBox = viewerShown();
+        endsBeforeTheBoxClosed = programEnds;
+    };
+
+    GetParam().leave(*window);
+
+    EXPECT_EQ(dialogs.informed, QStringList { "Bis zum nächsten Mal!" });
+    ASSERT_EQ(writtenBeforeTheBox.size(), 1u);
+    const ui::PictureArea::PrintedLine& farewell = writtenBeforeTheBox.front();
+    EXPECT_EQ(farewell.text, " Tschüß! Bis zum nächsten Mal!");
+    EXPECT_EQ(farewell.position, QPoint(35, 160));
+    EXPECT_EQ(farewell.colour, QColor(255, 255, 0));
+    EXPECT_EQ(farewell.font.pointSizeF(), 26);
+    EXPECT_FALSE(viewerShownDuringTheBox);
+    EXPECT_EQ(endsBeforeTheBoxClosed, 0);
+    EXPECT_EQ(programEnds, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, HauptseiteFarewell,
+    ::testing::Values(FarewellCase { "Beenden",
+                          [](app::Hauptseite& main) { main.findChild<QAction*>("mnuBeenden")->trigger(); } },
+        FarewellCase { "closeBox", [](app::Hauptseite& main) { main.close(); } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HauptseiteTest, EndingTheProgramRunsNoHandlerOfAnExerciseWindow)
+{
+    startWindow();
+    QPointer<ui::ExerciseFrame> exercise = open("MnuAddiere");
+    ASSERT_TRUE(exercise);
+    clickBack(exercise);
+    QSignalSpy handedBack(exercise.data(), &ui::ExerciseFrame::returnedToMain);
+
+    action("mnuBeenden")->trigger();
+    flushClosedWindows();
+
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_TRUE(exercise) << "the exercise window was not closed";
+    EXPECT_EQ(handedBack.count(), 0);
+    EXPECT_TRUE(services.scores.records.empty());
+}
+
+} // namespace

@@ -1,0 +1,173 @@
+#include "ShellFixture.h"
+#include "drill/ScoreLog.h"
+
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::numberedRecords;
+using testing_support::numberedTexts;
+using testing_support::ShellTest;
+
+const QString viewerHeader = "Datum....Programm(Schwierigkeit)....erreichte Stufe...Zeit..Aufgaben..Fehler";
+
+QStringList page(const QStringList& records) { return QStringList { viewerHeader, QString() } + records; }
+
+class ScoreViewerTest : public ShellTest {
+protected:
+    void SetUp() override { startWindow(); }
+    void writeLog(const std::vector<std::string>& records) const
+    {
+        ASSERT_TRUE(drill::rewriteScoreLog(defaultLog(), records));
+    }
+    void openViewer() { action("mnuzeig")->trigger(); }
+    void click(const QString& button) { child<QPushButton>(button)->click(); }
+};
+
+enum class Button { None, Up, Down };
+
+struct PagingCase {
+    const char* name;
+    int records;
+    std::vector<std::pair<Button, std::pair<int, int>>> steps; // button, then records shown
+};
+
+class ScoreViewerPaging : public ScoreViewerTest, public ::testing::WithParamInterface<PagingCase> { };
+
+TEST_P(ScoreViewerPaging, ButtonsPageThroughTheLog)
+{
+    writeLog(numberedRecords(GetParam().records));
+    openViewer();
+    ASSERT_TRUE(picture("picErgebnis")->isVisible());
+    int stepNumber = 0;
+    for (const auto& [button, shown] : GetParam().steps) {
+        if (button == Button::Up)
+            click("cmdoben");
+        else if (button == Button::Down)
+            click("cmdunten");
+        SCOPED_TRACE("step " + std::to_string(stepNumber++));
+        EXPECT_EQ(viewerLines(), page(numberedTexts(shown.first, shown.second)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewer, ScoreViewerPaging,
+    ::testing::Values(
+        PagingCase { "empty", 0,
+            { { Button::None, { 0, -1 } }, { Button::Up, { 0, -1 } }, { Button::Down, { 0, -1 } } } },
+        PagingCase {
+            "ten", 10, { { Button::None, { 0, 9 } }, { Button::Up, { 0, 9 } }, { Button::Down, { 0, 9 } } } },
+        PagingCase { "forty", 40,
+            { { Button::None, { 25, 39 } }, { Button::Up, { 10, 24 } }, { Button::Up, { 0, 14 } },
+                { Button::Up, { 0, 14 } }, { Button::Down, { 15, 29 } }, { Button::Down, { 25, 39 } } } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScoreViewerTest, HeaderIsBoldArialAndTheButtonsAreLaidOutAsNamed)
+{
+    writeLog(numberedRecords(3));
+    openViewer();
+    const auto& lines = picture("picErgebnis")->printedLines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0].font.family(), "Arial");
+    EXPECT_EQ(lines[0].font.pointSizeF(), 10);
+    EXPECT_TRUE(lines[0].font.bold());
+    EXPECT_FALSE(lines[2].font.bold());
+    EXPECT_GT(lines[2].position.y(), lines[0].position.y());
+    EXPECT_EQ(picture("picErgebnis")->palette().color(QPalette::Window), QColor(255, 255, 192));
+
+    const std::vector<std::pair<QString, QString>> buttons { { "cmdoben", "nach oben" },
+        { "cmdweg", "Fenster schließen" }, { "cmdunten", "nach unten" } };
+    int previousLeft = -1;
+    for (const auto& [name, caption] : buttons) {
+        auto* button = child<QPushButton>(name);
+        EXPECT_EQ(button->text(), caption);
+        EXPECT_EQ(button->font().family(), "Times New Roman");
+        EXPECT_EQ(button->font().pointSizeF(), 12);
+        EXPECT_GT(button->x(), previousLeft);
+        EXPECT_GT(button->y(), lines.back().position.y()) << "below the text";
+        previousLeft = button->x();
+    }
+}
+
+TEST_F(ScoreViewerTest, FensterSchliessenShowsTheStartPictureAgain)
+{
+    openViewer();
+    click("cmdweg");
+    EXPECT_FALSE(picture("picErgebnis")->isVisible());
+    EXPECT_TRUE(picture("picBild")->isVisible());
+}
+
+TEST_F(ScoreViewerTest, OpeningCreatesAMissingLog)
+{
+    std::filesystem::remove(defaultLog());
+    openViewer();
+    EXPECT_TRUE(std::filesystem::is_regular_file(defaultLog()));
+    EXPECT_EQ(viewerLines(), page({}));
+}
+
+TEST_F(ScoreViewerTest, A452RecordLogIsCutToItsNewest201AfterShowingTheNewest)
+{
+    writeLog(numberedRecords(452));
+    openViewer();
+    EXPECT_EQ(viewerLines(), page(numberedTexts(437, 451)));
+
+    const std::vector<std::string> all = numberedRecords(452);
+    EXPECT_EQ(drill::readScoreRecords(defaultLog()), std::vector<std::string>(all.begin() + 251, all.end()));
+    click("cmdoben");
+    EXPECT_EQ(viewerLines(), page(numberedTexts(422, 436))) << "the viewer keeps what it read";
+
+    openViewer();
+    EXPECT_EQ(viewerLines(), page(numberedTexts(437, 451)));
+}
+
+TEST_F(ScoreViewerTest, A451RecordLogStaysAsItIs)
+{
+    writeLog(numberedRecords(451));
+    const QByteArray before = work.read("appdata/c/programme/score.txt");
+    openViewer();
+    EXPECT_EQ(viewerLines(), page(numberedTexts(436, 450)));
+    EXPECT_EQ(work.read("appdata/c/programme/score.txt"), before);
+}
+
+TEST_F(ScoreViewerTest, DamagedLinesShowAsWellAsTheyCan)
+{
+    work.write("appdata/c/programme/score.txt",
+        "\"erste\"\r\n"
+        "\r\n"
+        "ohne Anf\xFChrungszeichen\r\n"
+        "   \r\n"
+        "\"Gr\xF6\xDF"
+        "en (1)\"\r\n"
+        "\"offen bis zum Zeilenende\r\n"
+        "\"danach\"\n"
+        "\"letzte ohne Zeilenende\"");
+    openViewer();
+    EXPECT_EQ(viewerLines(),
+        page({ "erste", "ohne Anführungszeichen", "Größen (1)", "offen bis zum Zeilenende", "danach",
+            "letzte ohne Zeilenende" }));
+}
+
+TEST_F(ScoreViewerTest, AHundredThousandRecordsShowTheNewestAndPageThroughAll)
+{
+    writeLog(numberedRecords(100000));
+    openViewer();
+    EXPECT_EQ(viewerLines(), page(numberedTexts(99985, 99999)));
+    click("cmdoben");
+    EXPECT_EQ(viewerLines(), page(numberedTexts(99970, 99984)));
+
+    const std::vector<std::string> kept = drill::readScoreRecords(defaultLog());
+    ASSERT_EQ(kept.size(), 201u);
+    EXPECT_EQ(kept.front(), "Runde 99799");
+    EXPECT_EQ(kept.back(), "Runde 99999");
+}
+
+TEST_F(ScoreViewerTest, EachOpeningReadsTheLogAnew)
+{
+    writeLog(numberedRecords(3));
+    openViewer();
+    ASSERT_TRUE(drill::appendScoreRecord(defaultLog(), "Runde 3"));
+    openViewer();
+    EXPECT_EQ(viewerLines(), page(numberedTexts(0, 3)));
+}
+
+} // namespace
