@@ -149,9 +149,14 @@ namespace {
     // ---------------------------------------------------------------------------------------
     // Log lines
 
+    // One short line: a path read from the settings file can be megabytes long.
     void reportFailure(const char* what, const std::filesystem::path& path, const std::string& reason)
     {
-        std::cerr << "score log: " << what << ' ' << path.string() << ": " << reason << '\n';
+        constexpr std::size_t longestShownPath = 200;
+        std::string shown = path.string();
+        if (shown.size() > longestShownPath)
+            shown = shown.substr(0, longestShownPath) + "...";
+        std::cerr << "score log: " << what << ' ' << shown << ": " << reason << '\n';
     }
 
     void appendLogLine(std::string& out, std::string_view record)
