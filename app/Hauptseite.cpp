@@ -7,6 +7,7 @@
 #include "drill/ScoreLog.h"
 #include "drill/Session.h"
 #include "ui/Dialogs.h"
+#include "ui/Labels.h"
 #include "ui/PictureArea.h"
 
 #include <QCloseEvent>
@@ -30,23 +31,12 @@ namespace {
         = "Mathe-Werkstatt der Gesamtschule Zorpelheim, "
           "Am Rechenberg 6, 12345 Zorpelheim, mathe@gesamtschule-zorpelheim.example";
 
-    QFont timesFont(double pointSize)
-    {
-        QFont font(QStringLiteral("Times New Roman"));
-        font.setPointSizeF(pointSize);
-        return font;
-    }
 
     QLabel* makeOrangeLabel(QWidget* parent, const QString& name, const QString& text, double pointSize)
     {
-        auto* label = new QLabel(text, parent);
-        label->setObjectName(name);
-        label->setFont(timesFont(pointSize));
+        QLabel* label = ui::makeLabel(parent, name, text, ui::timesFont(pointSize), lightOrange);
         label->setAlignment(Qt::AlignCenter);
         label->setAttribute(Qt::WA_TranslucentBackground);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, lightOrange);
-        label->setPalette(palette);
         return label;
     }
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/ScoreViewer.h"
 
+#include "ui/Labels.h"
+
 #include "drill/ScoreLog.h"
 #include "ui/ExerciseFrame.h"
 
@@ -20,9 +22,7 @@ namespace {
     {
         auto* button = new QPushButton(caption, parent);
         button->setObjectName(QString::fromLatin1(name));
-        QFont font(QStringLiteral("Times New Roman"));
-        font.setPointSizeF(buttonPointSize);
-        button->setFont(font);
+        button->setFont(ui::timesFont(buttonPointSize));
         QPalette palette = button->palette();
         palette.setColor(QPalette::Button, lightYellow);
         button->setPalette(palette);

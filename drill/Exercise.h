@@ -56,6 +56,8 @@ struct KeyFilter {
         KeyAction action;
         bool refreshesTimeBar;
     };
+    // Whole-number answers: digits and backspace only.
+    static constexpr KeyFilter digitsOnly() { return { false, false, Point::Discarded }; }
     // For every key code but Enter, which the engine handles itself.
     Outcome classify(char32_t code) const;
 };
@@ -64,6 +66,12 @@ inline constexpr char32_t keyBackspace = 8;
 inline constexpr char32_t keyEnter = 13;
 
 using BudgetRule = std::optional<double> (*)(int difficulty, int variant);
+
+// The adding window's selection number: its variant and difficulty in one.
+constexpr int modeOf(int difficulty, int variant)
+{
+    return variant * 10 + difficulty;
+}
 
 // The budget rule of a window whose first page's time depends on the difficulty alone:
 // the n-th budget belongs to difficulty n.

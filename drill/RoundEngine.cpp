@@ -59,7 +59,7 @@ void RoundEngine::start()
     view_.backVisible = false;
     state_.pageStart = state_.roundStart = services_.clock.now();
     state_.correctCount = state_.errorCount = 0;
-    state_.mode = state_.variant * 10 + state_.difficulty;
+    state_.mode = modeOf(state_.difficulty, state_.variant);
     if (const auto budget = settings.initialBudget(state_.difficulty, state_.variant))
         state_.pageBudget = *budget;
     newPage();

@@ -2,6 +2,7 @@
 
 #include "drill/NumberText.h"
 #include "exercises/DecimalShift.h"
+#include "exercises/OperandRows.h"
 
 #include <optional>
 
@@ -37,7 +38,7 @@ ModeRanges rangesFor(int mode)
 
 std::optional<double> budgetFor(int difficulty, int variant)
 {
-    switch (variant * 10 + difficulty) {
+    switch (drill::modeOf(difficulty, variant)) {
     case 1:
         return 90;
     case 2:
@@ -82,11 +83,8 @@ const drill::WindowSettings& AddiereExercise::settings() const
 
 drill::Page AddiereExercise::generatePage(int difficulty, int variant, drill::RandomSource& random) const
 {
-    const ModeRanges ranges = rangesFor(variant * 10 + difficulty);
-    drill::Page page;
-    page.labels = { { "Zahl1", {} }, { "RZ", {} }, { "Zahl2", {} } };
-    page.boxTexts.assign(drill::rowsPerPage, {});
-    page.expected.assign(drill::rowsPerPage, 0.0);
+    const ModeRanges ranges = rangesFor(drill::modeOf(difficulty, variant));
+    drill::Page page = operandRowsPage();
     auto& first = page.labels[0].texts;
     auto& sign = page.labels[1].texts;
     auto& second = page.labels[2].texts;

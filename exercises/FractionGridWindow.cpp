@@ -2,6 +2,7 @@
 
 #include "exercises/FractionBoxes.h"
 #include "ui/AnswerBox.h"
+#include "ui/Labels.h"
 
 #include <QFrame>
 #include <QGridLayout>

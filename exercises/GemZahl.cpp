@@ -62,7 +62,7 @@ const drill::WindowSettings& GemZahlExercise::settings() const
         .scoreLabel = "Gemischte Zahlen (",
         .scoreGap = 10,
         .boxCount = fractionBoxCount,
-        .keyFilter = { .commaPasses = false, .minusPasses = false, .point = drill::KeyFilter::Point::Discarded },
+        .keyFilter = drill::KeyFilter::digitsOnly(),
         .initialBudget = drill::budgetByDifficulty<75, 100, 120>,
         .closeEndsRound = false,
         .selectionIsMode = false,

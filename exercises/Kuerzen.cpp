@@ -65,7 +65,7 @@ const drill::WindowSettings& KuerzenExercise::settings() const
         .scoreLabel = "Kürzen (",
         .scoreGap = 26,
         .boxCount = fractionBoxCount,
-        .keyFilter = { .commaPasses = false, .minusPasses = false, .point = drill::KeyFilter::Point::Discarded },
+        .keyFilter = drill::KeyFilter::digitsOnly(),
         .initialBudget = drill::budgetByDifficulty<75, 100, 120>,
         .closeEndsRound = false,
         .selectionIsMode = false,

@@ -2,6 +2,7 @@
 
 #include "drill/NumberText.h"
 #include "exercises/DecimalShift.h"
+#include "exercises/OperandRows.h"
 
 
 namespace exercises {
@@ -97,10 +98,7 @@ drill::Page MultipliziereExercise::generatePage(
     int difficulty, int /*variant*/, drill::RandomSource& random) const
 {
     const DifficultyRanges ranges = rangesFor(difficulty);
-    drill::Page page;
-    page.labels = { { "Zahl1", {} }, { "RZ", {} }, { "Zahl2", {} } };
-    page.boxTexts.assign(drill::rowsPerPage, {});
-    page.expected.assign(drill::rowsPerPage, 0.0);
+    drill::Page page = operandRowsPage();
     auto& first = page.labels[0].texts;
     auto& sign = page.labels[1].texts;
     auto& second = page.labels[2].texts;

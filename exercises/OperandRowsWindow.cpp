@@ -1,6 +1,7 @@
 #include "exercises/OperandRowsWindow.h"
 
 #include "ui/AnswerBox.h"
+#include "ui/Labels.h"
 
 #include <QGridLayout>
 #include <QLabel>

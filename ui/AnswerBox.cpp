@@ -1,5 +1,6 @@
 #include "ui/AnswerBox.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 namespace ui {
@@ -7,6 +8,8 @@ namespace ui {
 namespace {
 constexpr char32_t noCharacter = 0;
 constexpr char32_t deleteCode = 127;
+// Stands for typed text the filter cannot take as one character; every filter discards it.
+constexpr char32_t unknownCharacter = 0xFFFD;
 
 char32_t characterCode(const QKeyEvent& event)
 {
@@ -20,8 +23,10 @@ char32_t characterCode(const QKeyEvent& event)
         break;
     }
     const QString text = event.text();
-    if (text.size() != 1 || text.at(0).unicode() == deleteCode || text.at(0).isSurrogate())
+    if (text.isEmpty() || (text.size() == 1 && text.at(0).unicode() == deleteCode))
         return noCharacter;
+    if (text.size() != 1 || text.at(0).isSurrogate())
+        return unknownCharacter;
     return text.at(0).unicode();
 }
 } // namespace
@@ -51,6 +56,17 @@ void AnswerBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         break;
     }
+}
+
+void AnswerBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Characters composed by dead keys or an input method pass the same filter, one by one.
+    const QString committed = event->commitString();
+    for (const QChar character : committed) {
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        keyPressEvent(&typed);
+    }
+    event->accept();
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/ExerciseFrame.h"
 
 #include "ui/AnswerBox.h"
+#include "ui/Labels.h"
 #include "ui/Marks.h"
 #include "ui/TimeBar.h"
 
@@ -30,16 +31,10 @@ QString indexedName(const QString& name, int index)
     return name + QLatin1Char('_') + QString::number(index);
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, double pointSize,
+QLabel* arialLabel(QWidget* parent, const QString& name, const QString& text, double pointSize,
     const QColor& colour = Qt::black)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(arialFont(pointSize));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
+    return ui::makeLabel(parent, name, text, arialFont(pointSize), colour);
 }
 
 QPixmap markPicture(drill::Mark mark)
@@ -64,13 +59,6 @@ void setTextIfChanged(Widget* widget, const std::string& text)
 }
 } // namespace
 
-QFont arialFont(double pointSize, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
 
 ExerciseFrame::ExerciseFrame(std::unique_ptr<drill::Exercise> exercise, const WindowServices& services,
     const FrameDescription& description, QWidget* parent)
@@ -103,7 +91,7 @@ void ExerciseFrame::buildControls(const FrameDescription& description)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(makeLabel(this, description.titleName, description.titleText, titlePointSize, titleBlue));
+    layout->addWidget(arialLabel(this, description.titleName, description.titleText, titlePointSize, titleBlue));
 
     auto* rowsAndBar = new QHBoxLayout;
     rowGrid_ = new QGridLayout;
@@ -145,7 +133,7 @@ void ExerciseFrame::buildControls(const FrameDescription& description)
     const QStringList summaryNames { QStringLiteral("TextSchluss"), QStringLiteral("Textschluss2"),
         QStringLiteral("Textschluss3") };
     for (std::size_t line = 0; line < summary_.size(); ++line) {
-        summary_[line] = makeLabel(this, summaryNames[static_cast<int>(line)], {}, summaryPointSize, titleBlue);
+        summary_[line] = arialLabel(this, summaryNames[static_cast<int>(line)], {}, summaryPointSize, titleBlue);
         layout->addWidget(summary_[line]);
     }
 
@@ -166,7 +154,7 @@ QWidget* ExerciseFrame::buildSelection(const FrameDescription& description)
     auto* selection = new QWidget(this);
     auto* column = new QVBoxLayout(selection);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(makeLabel(selection, QStringLiteral("Text1"), QStringLiteral("Schwierigkeitsgrad"),
+    column->addWidget(arialLabel(selection, QStringLiteral("Text1"), QStringLiteral("Schwierigkeitsgrad"),
         buttonPointSize));
 
     auto* buttons = new QHBoxLayout;
@@ -202,9 +190,9 @@ QWidget* ExerciseFrame::buildLevelAndButtons()
     auto* panel = new QWidget(this);
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(makeLabel(panel, QStringLiteral("Text2"), QStringLiteral("Erreichte  Stufe :"), buttonPointSize),
+    grid->addWidget(arialLabel(panel, QStringLiteral("Text2"), QStringLiteral("Erreichte  Stufe :"), buttonPointSize),
         0, 0);
-    level_ = makeLabel(panel, QStringLiteral("NrSeite"), {}, titlePointSize);
+    level_ = arialLabel(panel, QStringLiteral("NrSeite"), {}, titlePointSize);
     level_->setAutoFillBackground(true);
     level_->setAlignment(Qt::AlignCenter);
     level_->setMinimumWidth(48);
@@ -233,7 +221,7 @@ QWidget* ExerciseFrame::buildLevelAndButtons()
 
 QLabel* ExerciseFrame::rowLabel(const QString& column, int row, const QString& text, double pointSize)
 {
-    QLabel* label = makeLabel(this, indexedName(column, row), text, pointSize);
+    QLabel* label = arialLabel(this, indexedName(column, row), text, pointSize);
     rowLabels_.insert(label->objectName(), label);
     return label;
 }

@@ -104,6 +104,4 @@ private:
     int appliedFocusRequest_ = 0;
 };
 
-QFont arialFont(double pointSize, bool bold = false);
-
 } // namespace ui

@@ -121,14 +121,4 @@ TEST(AddiereGenerator, ModeOneNeverShowsTwoDecimalsAndModeThreeReachesHundreds)
     EXPECT_TRUE(sawHundreds);
 }
 
-TEST(AddiereSettings, BudgetsFollowTheMode)
-{
-    const auto& settings = AddiereExercise().settings();
-    EXPECT_EQ(settings.initialBudget(1, 0), 90);
-    EXPECT_EQ(settings.initialBudget(2, 0), 115);
-    EXPECT_EQ(settings.initialBudget(3, 0), 130);
-    EXPECT_TRUE(settings.selectionIsMode);
-    EXPECT_TRUE(settings.closeEndsRound);
-}
-
 } // namespace

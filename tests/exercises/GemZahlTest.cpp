@@ -250,22 +250,5 @@ TEST(GemZahlOpeningBox, IsTheFirstBoxOfTheAskedSide)
         EXPECT_EQ(exercise.openingBox(page, row), opening[row]) << "row " << row;
 }
 
-TEST(GemZahlSettings, AreThisWindowsRowOfTheTables)
-{
-    const drill::WindowSettings& settings = GemZahlExercise().settings();
-    EXPECT_EQ(settings.scoreLabel, "Gemischte Zahlen (");
-    EXPECT_EQ(settings.scoreGap, 10);
-    EXPECT_EQ(settings.boxCount, 25);
-    EXPECT_FALSE(settings.closeEndsRound);
-    EXPECT_FALSE(settings.selectionIsMode);
-    EXPECT_EQ(settings.initialBudget(1, 0), 75);
-    EXPECT_EQ(settings.initialBudget(2, 0), 100);
-    EXPECT_EQ(settings.initialBudget(3, 0), 120);
-    for (const char32_t discarded : { U',', U'.', U'-', U'x' })
-        EXPECT_EQ(settings.keyFilter.classify(discarded).action, drill::KeyAction::Discard);
-    for (const char32_t passing : { U'0', U'7', drill::keyBackspace })
-        EXPECT_EQ(settings.keyFilter.classify(passing).action, drill::KeyAction::Pass);
-}
-
 } // namespace
 } // namespace exercises

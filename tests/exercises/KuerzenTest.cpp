@@ -243,19 +243,6 @@ TEST(KuerzenOpeningBox, IsTheRightNumeratorOfEachRow)
         EXPECT_EQ(exercise.openingBox(page, row), 15 + row);
 }
 
-TEST(KuerzenSettings, AreThisWindowsRowOfTheTables)
-{
-    const drill::WindowSettings& settings = KuerzenExercise().settings();
-    EXPECT_EQ(settings.scoreLabel, "Kürzen (");
-    EXPECT_EQ(settings.scoreGap, 26);
-    EXPECT_EQ(settings.boxCount, 25);
-    EXPECT_FALSE(settings.closeEndsRound);
-    EXPECT_FALSE(settings.selectionIsMode);
-    EXPECT_EQ(settings.initialBudget(1, 0), 75);
-    EXPECT_EQ(settings.initialBudget(2, 0), 100);
-    EXPECT_EQ(settings.initialBudget(3, 0), 120);
-}
-
 struct KeyCase {
     char32_t code;
     drill::KeyAction action;

@@ -1,0 +1,100 @@
+#include "exercises/Addiere.h"
+#include "exercises/GemZahl.h"
+#include "exercises/Kuerzen.h"
+#include "exercises/Multipliziere.h"
+
+#include "Fakes.h"
+#include "drill/NumberText.h"
+#include "drill/RoundEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using drill::spaces;
+
+// One window's row of the engine's tables, as a round shows it.
+struct WindowRow {
+    const char* name;
+    std::function<std::unique_ptr<drill::Exercise>()> make;
+    int difficulty;
+    double firstBudget;
+    std::string recordStart; // date, label, selection and the gap before the level
+    bool closeBoxEndsRound;
+};
+
+std::string recordStart(const std::string& labelWithSelection, int gap)
+{
+    return "12.12.2026" + spaces(8) + labelWithSelection + spaces(gap) + "1 ";
+}
+
+template <typename ExerciseType>
+std::function<std::unique_ptr<drill::Exercise>()> maker()
+{
+    return [] { return std::make_unique<ExerciseType>(); };
+}
+
+const WindowRow windowRows[] {
+    { "Addiere1", maker<exercises::AddiereExercise>(), 1, 90, recordStart("Addieren (1)", 22), true },
+    { "Addiere3", maker<exercises::AddiereExercise>(), 3, 130, recordStart("Addieren (3)", 22), true },
+    { "Multipliziere2", maker<exercises::MultipliziereExercise>(), 2, 170, recordStart("Multiplizieren (2)", 15),
+        true },
+    { "Multipliziere4", maker<exercises::MultipliziereExercise>(), 4, 130, recordStart("Multiplizieren (4)", 15),
+        true },
+    { "Kuerzen1", maker<exercises::KuerzenExercise>(), 1, 75, recordStart("Kürzen (1)", 26), false },
+    { "Kuerzen3", maker<exercises::KuerzenExercise>(), 3, 120, recordStart("Kürzen (3)", 26), false },
+    { "GemZahl2", maker<exercises::GemZahlExercise>(), 2, 100, recordStart("Gemischte Zahlen (2)", 10), false },
+};
+
+class WindowSettingsTest : public ::testing::TestWithParam<WindowRow> {
+protected:
+    // Types the expected number into every box the first row opens, until the row is judged.
+    void answerFirstRowRight()
+    {
+        while (engine.view().marks[0] == drill::Mark::Empty) {
+            const int box = engine.view().openBox;
+            engine.boxEdited(box, drill::toLocaleText(engine.view().page.expected[static_cast<std::size_t>(box)]));
+            engine.keyPressed(box, drill::keyEnter);
+        }
+        ASSERT_EQ(engine.view().marks[0], drill::Mark::Right);
+    }
+
+    testing_support::ManualClock clock;
+    testing_support::FixedDate date;
+    drill::MersenneRandom random { 3 };
+    drill::Session session;
+    testing_support::RecordingSink scores;
+    std::unique_ptr<drill::Exercise> exercise = GetParam().make();
+    drill::RoundEngine engine { *exercise, { clock, date, random, session, scores } };
+};
+
+TEST_P(WindowSettingsTest, FirstPageBudgetAndScoreRecordFollowTheSelection)
+{
+    engine.selectDifficulty(GetParam().difficulty);
+    engine.startStop();
+    EXPECT_DOUBLE_EQ(engine.state().pageBudget, GetParam().firstBudget);
+    answerFirstRowRight();
+    clock.advance(61);
+    engine.startStop();
+    ASSERT_EQ(scores.records.size(), 1u);
+    EXPECT_EQ(scores.records[0].substr(0, GetParam().recordStart.size()), GetParam().recordStart);
+    EXPECT_EQ(engine.view().summary.selectionText, "Schwierigkeitsgrad " + std::to_string(GetParam().difficulty));
+}
+
+TEST_P(WindowSettingsTest, TheCloseBoxEndsARunningRoundOnlyWhereTheWindowSaysSo)
+{
+    engine.selectDifficulty(GetParam().difficulty);
+    engine.startStop();
+    answerFirstRowRight();
+    engine.closing();
+    EXPECT_EQ(scores.records.size(), GetParam().closeBoxEndsRound ? 1u : 0u);
+    EXPECT_EQ(engine.state().running, !GetParam().closeBoxEndsRound);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowSettingsTest, ::testing::ValuesIn(windowRows),
+    [](const ::testing::TestParamInfo<WindowRow>& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace ui {
+
+// The program's two type faces (Liberation Sans and Serif stand in for them where they are missing).
+QFont arialFont(double pointSize, bool bold = false);
+QFont timesFont(double pointSize);
+
+// A named label in the given font and text colour.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
+    const QColor& colour = Qt::black);
+
+} // namespace ui
