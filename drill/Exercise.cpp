@@ -7,25 +7,12 @@
 
 namespace drill {
 
-namespace {
-template <typename PageT>
-auto& findLabel(PageT& page, std::string_view column, int row)
+const std::string& Page::label(std::string_view column, int row) const
 {
-    for (auto& labels : page.labels)
+    for (const LabelColumn& labels : this->labels)
         if (labels.name == column)
             return labels.texts.at(static_cast<std::size_t>(row));
     throw std::out_of_range("no label column " + std::string(column));
-}
-} // namespace
-
-const std::string& Page::label(std::string_view column, int row) const
-{
-    return findLabel(*this, column, row);
-}
-
-std::string& Page::label(std::string_view column, int row)
-{
-    return findLabel(*this, column, row);
 }
 
 KeyFilter::Outcome KeyFilter::classify(char32_t code) const

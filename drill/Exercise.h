@@ -27,7 +27,6 @@ struct Page {
     std::array<int, rowsPerPage> rowType {};
 
     const std::string& label(std::string_view column, int row) const;
-    std::string& label(std::string_view column, int row);
 };
 
 // What an accepted Enter leads to: the row is judged, or the next box of the row opens.

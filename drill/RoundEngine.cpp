@@ -2,8 +2,6 @@
 
 #include "drill/NumberText.h"
 
-#include <algorithm>
-
 namespace drill {
 
 namespace {
