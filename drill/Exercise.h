@@ -12,10 +12,12 @@ namespace drill {
 
 inline constexpr int rowsPerPage = 5;
 
-// One column of row labels, e.g. "Zahl1" with the first operand of each row.
+// One column of row labels, e.g. "Zahl1" with the first operand of each row. Its labels are
+// numbered from firstIndex: a column "E1" from 5 names `E1_5` .. `E1_9`.
 struct LabelColumn {
     std::string name;
     std::array<std::string, rowsPerPage> texts;
+    int firstIndex = 0;
 };
 
 // A generated page as the pupil sees it: the row labels, the text of every box (given numbers
@@ -25,20 +27,26 @@ struct Page {
     std::vector<std::string> boxTexts;
     std::vector<double> expected;
     std::array<int, rowsPerPage> rowType {};
+    std::array<std::string, rowsPerPage> hints {};   // shown beside the rows of a fresh page
 
     const std::string& label(std::string_view column, int row) const;
 };
 
-// What an accepted Enter leads to: the row is judged, or the next box of the row opens.
+// What an accepted Enter leads to: the row is judged, the next box of the row opens, or the
+// row starts again with a hint beside it and nothing counted.
 struct Verdict {
-    enum class Kind { Right, Wrong, NextBox };
+    enum class Kind { Right, Wrong, NextBox, Hint };
+    enum class RowHint { Keep, Hide };
     Kind kind = Kind::Wrong;
     int nextBox = -1;
+    std::string hint;
+    RowHint rowHint = RowHint::Keep;
 
-    static Verdict right() { return { Kind::Right }; }
-    static Verdict wrong() { return { Kind::Wrong }; }
+    static Verdict right() { return { Kind::Right, -1, {}, RowHint::Keep }; }
+    static Verdict wrong() { return { Kind::Wrong, -1, {}, RowHint::Keep }; }
     static Verdict judged(bool isRight) { return isRight ? right() : wrong(); }
-    static Verdict openBox(int box) { return { Kind::NextBox, box }; }
+    static Verdict openBox(int box, RowHint rowHint = RowHint::Keep) { return { Kind::NextBox, box, {}, rowHint }; }
+    static Verdict showHint(std::string text) { return { Kind::Hint, -1, std::move(text), RowHint::Keep }; }
     bool operator==(const Verdict&) const = default;
 };
 
@@ -92,6 +100,7 @@ struct WindowSettings {
     BudgetRule initialBudget = nullptr;
     bool closeEndsRound = false;   // the close box ends a running round as Stop does
     bool selectionIsMode = false;  // reports variant * 10 + difficulty instead of the difficulty
+    bool rightAnswerHidesHint = true;
 };
 
 // What a window plugs into the round engine: its settings, its generator and its check.

@@ -73,6 +73,7 @@ void RoundEngine::newPage()
 {
     view_.marks.fill(Mark::Empty);
     view_.page = exercise_.generatePage(state_.difficulty, state_.variant, services_.random);
+    view_.hints = view_.page.hints;
     view_.boxTexts = view_.page.boxTexts;
     view_.boxTexts.resize(static_cast<std::size_t>(exercise_.settings().boxCount));
 }
@@ -114,6 +115,8 @@ void RoundEngine::confirm(int box)
     const Verdict verdict = exercise_.judge(view_.page, state_.rowIndex, box, view_.boxTexts);
     switch (verdict.kind) {
     case Verdict::Kind::NextBox:
+        if (verdict.rowHint == Verdict::RowHint::Hide)
+            view_.hints[static_cast<std::size_t>(state_.rowIndex)].clear();
         view_.openBox = verdict.nextBox;
         rowEntryBoxes_.push_back(verdict.nextBox);
         focusOn(WindowView::Focus::AnswerBox);
@@ -124,11 +127,16 @@ void RoundEngine::confirm(int box)
     case Verdict::Kind::Wrong:
         wrongAnswer();
         break;
+    case Verdict::Kind::Hint:
+        showHint(verdict.hint);
+        break;
     }
 }
 
 void RoundEngine::rightAnswer()
 {
+    if (exercise_.settings().rightAnswerHidesHint)
+        view_.hints[static_cast<std::size_t>(state_.rowIndex)].clear();
     view_.marks[static_cast<std::size_t>(state_.rowIndex)] = Mark::Right;
     ++state_.correctCount;
     if (++state_.rowIndex == rowsPerPage)
@@ -138,11 +146,24 @@ void RoundEngine::rightAnswer()
         openRow();
 }
 
-void RoundEngine::wrongAnswer()
+// The boxes the pupil filled in this try are emptied and the row opens at its first box again.
+void RoundEngine::restartRow()
 {
     for (const int box : rowEntryBoxes_)
         view_.boxTexts[static_cast<std::size_t>(box)].clear();
     openRow();
+}
+
+// Neither right nor wrong: no mark, no count and no time lost.
+void RoundEngine::showHint(std::string text)
+{
+    view_.hints[static_cast<std::size_t>(state_.rowIndex)] = std::move(text);
+    restartRow();
+}
+
+void RoundEngine::wrongAnswer()
+{
+    restartRow();
     view_.marks[static_cast<std::size_t>(state_.rowIndex)] = Mark::Wrong;
     ++state_.errorCount;
     if (elapsed() < state_.pageBudget / 2) {

@@ -48,6 +48,7 @@ struct WindowView {
     std::vector<std::string> boxTexts;
     int openBox = -1;                       // the one enabled answer box, -1 for none
     std::array<Mark, rowsPerPage> marks {};
+    std::array<std::string, rowsPerPage> hints {};   // empty: the row's hint label is hidden
     float barHeight = fullBarHeight;
     Rgb barColour { 255, 0, 0 };
     std::string levelText;
@@ -92,6 +93,8 @@ private:
     void confirm(int box);
     void rightAnswer();
     void wrongAnswer();
+    void showHint(std::string text);
+    void restartRow();
     void openRow();
     void newPage();
     double elapsed() const;

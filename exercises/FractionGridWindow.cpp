@@ -22,17 +22,11 @@ constexpr int gapBetweenTasks = 12;
 
 enum Column { WholeColumn, LeftFractionColumn, EqualsColumn, RightFractionColumn, HintColumn, MarkColumn, SpareColumn };
 
-// A disabled box is the display field of a given number, so it must read as clearly as an
-// open one rather than in the toolkit's greyed-out style.
 void styleBox(ui::AnswerBox* box, double pointSize, int width)
 {
     box->setFont(ui::arialFont(pointSize));
     box->setFixedWidth(width);
     box->setAlignment(Qt::AlignCenter);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
-    palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
-    box->setPalette(palette);
 }
 } // namespace
 
@@ -84,6 +78,15 @@ void FractionGridWindow::layOutRow(QGridLayout* grid, int row)
     grid->addWidget(mark(row), top, MarkColumn, 2, 1, Qt::AlignVCenter);
     if (row + 1 < drill::rowsPerPage)
         grid->setRowMinimumHeight(top + 2, gapBetweenTasks);
+
+    const QString bar = QStringLiteral("/");
+    describeRow(row, { box(BoxGroup::Whole), box(BoxGroup::LeftNumerator), bar, box(BoxGroup::LeftDenominator), equals,
+                         box(BoxGroup::RightNumerator), bar, box(BoxGroup::RightDenominator) });
+    setBoxRole(boxOf(BoxGroup::Whole, row), QStringLiteral("Ganze"));
+    for (const BoxGroup numerator : { BoxGroup::LeftNumerator, BoxGroup::RightNumerator })
+        setBoxRole(boxOf(numerator, row), QStringLiteral("Zähler"));
+    for (const BoxGroup denominator : { BoxGroup::LeftDenominator, BoxGroup::RightDenominator })
+        setBoxRole(boxOf(denominator, row), QStringLiteral("Nenner"));
 }
 
 } // namespace exercises

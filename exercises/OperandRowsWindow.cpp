@@ -52,6 +52,7 @@ void OperandRowsWindow::layOutRow(int row)
     int column = 0;
     for (QWidget* widget : std::initializer_list<QWidget*> { first, sign, second, equals, answer, mark(row) })
         rowGrid()->addWidget(widget, row, column++);
+    describeRow(row, { first, sign, second, equals });
 }
 
 } // namespace exercises

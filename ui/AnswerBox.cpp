@@ -34,6 +34,12 @@ char32_t characterCode(const QKeyEvent& event)
 AnswerBox::AnswerBox(QWidget* parent)
     : QLineEdit(parent)
 {
+    // A disabled box shows a given number or a confirmed answer, so it must read as clearly
+    // as an open one rather than in the toolkit's greyed-out style.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+    setPalette(palette);
 }
 
 void AnswerBox::keyPressEvent(QKeyEvent* event)

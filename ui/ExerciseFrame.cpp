@@ -50,6 +50,19 @@ QPixmap markPicture(drill::Mark mark)
     return {};
 }
 
+QString markName(drill::Mark mark)
+{
+    switch (mark) {
+    case drill::Mark::Right:
+        return QStringLiteral("richtig");
+    case drill::Mark::Wrong:
+        return QStringLiteral("falsch");
+    case drill::Mark::Empty:
+        break;
+    }
+    return {};
+}
+
 template <typename Widget>
 void setTextIfChanged(Widget* widget, const std::string& text)
 {
@@ -113,10 +126,13 @@ void ExerciseFrame::buildControls(const FrameDescription& description)
             refresh();
             return action;
         });
-        connect(answer, &QLineEdit::textEdited, this,
+        // Every change counts, not only typed ones: text placed by a screen reader, an on-screen
+        // keyboard or dictation is what the pupil sees and so what Enter judges.
+        connect(answer, &QLineEdit::textChanged, this,
             [this, box](const QString& text) { engine_->boxEdited(box, text.toStdString()); });
         boxes_.push_back(answer);
     }
+    boxRoles_.assign(boxes_.size(), {});
     for (int row = 0; row < drill::rowsPerPage; ++row) {
         marks_[row] = new QLabel(this);
         marks_[row]->setObjectName(indexedName(QStringLiteral("imgJN"), row));
@@ -219,16 +235,54 @@ QWidget* ExerciseFrame::buildLevelAndButtons()
     return panel;
 }
 
-QLabel* ExerciseFrame::rowLabel(const QString& column, int row, const QString& text, double pointSize)
+QLabel* ExerciseFrame::rowLabel(const QString& column, int index, const QString& text, double pointSize)
 {
-    QLabel* label = arialLabel(this, indexedName(column, row), text, pointSize);
+    QLabel* label = arialLabel(this, indexedName(column, index), text, pointSize);
     rowLabels_.insert(label->objectName(), label);
     return label;
 }
 
+QLabel* ExerciseFrame::hintLabel(const QString& column, int row, double pointSize, const QString& widestHint)
+{
+    QLabel* label = arialLabel(this, indexedName(column, row), {}, pointSize);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widestHint) + label->margin() * 2 + 2);
+    QSizePolicy keepRoom = label->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(keepRoom);
+    label->hide();
+    hintLabels_[static_cast<std::size_t>(row)] = label;
+    return label;
+}
+
+void ExerciseFrame::describeRow(int row, std::vector<ReadingPart> parts)
+{
+    rowReadings_[static_cast<std::size_t>(row)] = std::move(parts);
+}
+
+void ExerciseFrame::setBoxRole(int box, const QString& role)
+{
+    boxRoles_.at(static_cast<std::size_t>(box)) = role;
+}
+
+void ExerciseFrame::showOwnControls(const drill::WindowView&) { }
+
 void ExerciseFrame::finishLayout()
 {
+    // Room for the longest texts the round can bring, so that the window keeps one size for
+    // its whole life and nothing moves under the pupil's mouse.
+    reserveWidthFor(level_, { QStringLiteral("8") });
+    reserveWidthFor(summary_[1], { QStringLiteral("Du hast die Stufe  8 in  99 Minute(n) und  59 Sekunde(n) erreicht.") });
+    reserveWidthFor(summary_[2], { QStringLiteral("Du hast 32767 Aufgaben mit 32767 Fehler(n) bearbeitet.") });
+    // A round of a hundred minutes or more wraps onto the second line kept for it.
+    summary_[1]->setWordWrap(true);
+    summary_[1]->setMinimumHeight(2 * summary_[1]->fontMetrics().lineSpacing());
+    QSizePolicy keepRoom = back_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    back_->setSizePolicy(keepRoom);
     refresh();
+    layout()->activate();
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    setFixedSize(sizeHint());
 }
 
 void ExerciseFrame::refresh()
@@ -236,7 +290,10 @@ void ExerciseFrame::refresh()
     const drill::WindowView& view = engine_->view();
     showPage(view);
     showMarks(view);
+    showHints(view);
     showRoundControls(view);
+    showOwnControls(view);
+    nameBoxesForScreenReaders();
     applyFocus(view);
 }
 
@@ -245,7 +302,7 @@ void ExerciseFrame::showPage(const drill::WindowView& view)
     for (const drill::LabelColumn& column : view.page.labels) {
         const QString name = QString::fromStdString(column.name);
         for (int row = 0; row < drill::rowsPerPage; ++row)
-            if (QLabel* label = rowLabels_.value(indexedName(name, row)))
+            if (QLabel* label = rowLabels_.value(indexedName(name, column.firstIndex + row)))
                 setTextIfChanged(label, column.texts[row]);
     }
     for (std::size_t box = 0; box < boxes_.size(); ++box) {
@@ -260,6 +317,55 @@ void ExerciseFrame::showMarks(const drill::WindowView& view)
         const QPixmap picture = markPicture(view.marks[row]);
         if (marks_[row]->pixmap().cacheKey() != picture.cacheKey())
             marks_[row]->setPixmap(picture);
+        const QString spoken = markName(view.marks[row]);
+        if (marks_[row]->accessibleName() != spoken)
+            marks_[row]->setAccessibleName(spoken);
+    }
+}
+
+void ExerciseFrame::showHints(const drill::WindowView& view)
+{
+    for (int row = 0; row < drill::rowsPerPage; ++row) {
+        QLabel* label = hintLabels_[static_cast<std::size_t>(row)];
+        if (!label)
+            continue;
+        const std::string& hint = view.hints[static_cast<std::size_t>(row)];
+        setTextIfChanged(label, hint);
+        label->setVisible(!hint.empty());
+    }
+}
+
+QString ExerciseFrame::readRow(int row) const
+{
+    QStringList pieces;
+    for (const ReadingPart& part : rowReadings_[static_cast<std::size_t>(row)]) {
+        if (part.widget && part.widget->isHidden())
+            continue;
+        QString piece = part.text;
+        if (const auto* label = qobject_cast<const QLabel*>(part.widget))
+            piece = label->text();
+        else if (const auto* box = qobject_cast<const QLineEdit*>(part.widget))
+            // The open box reads as asked whatever is typed so far, so its name stays put.
+            piece = box->text().isEmpty() || box->isEnabled() ? QStringLiteral("?") : box->text();
+        piece = piece.simplified();
+        if (!piece.isEmpty())
+            pieces << piece;
+    }
+    // Fraction bars are read without blanks around them: "3/4".
+    return pieces.join(QLatin1Char(' ')).replace(QStringLiteral(" / "), QStringLiteral("/"));
+}
+
+void ExerciseFrame::nameBoxesForScreenReaders()
+{
+    std::array<QString, drill::rowsPerPage> rowTexts;
+    for (int row = 0; row < drill::rowsPerPage; ++row)
+        rowTexts[static_cast<std::size_t>(row)] = QStringLiteral("Aufgabe %1: %2").arg(row + 1).arg(readRow(row));
+    for (std::size_t box = 0; box < boxes_.size(); ++box) {
+        QString name = rowTexts[box % drill::rowsPerPage];
+        if (!boxRoles_[box].isEmpty())
+            name += QStringLiteral(", ") + boxRoles_[box];
+        if (boxes_[box]->accessibleName() != name)
+            boxes_[box]->setAccessibleName(name);
     }
 }
 

@@ -46,6 +46,14 @@ struct FrameDescription {
     int initialVariant = 0;
 };
 
+// One piece of a task row as a screen reader reads it: a control's text or a fixed text.
+struct ReadingPart {
+    ReadingPart(QWidget* control) : widget(control) { }
+    ReadingPart(QString fixed) : text(std::move(fixed)) { }
+    QWidget* widget = nullptr;
+    QString text;
+};
+
 // The frame every exercise window shares: title, the row area a window fills, marks, time bar,
 // difficulty buttons, variant list, level, Start/Stop, Zurück and the summary. It owns the round
 // engine, forwards every event to it and shows the engine's view after each one.
@@ -67,10 +75,19 @@ protected:
     QGridLayout* rowGrid() const { return rowGrid_; }
     AnswerBox* answerBox(int box) const { return boxes_.at(static_cast<std::size_t>(box)); }
     QLabel* mark(int row) const { return marks_.at(static_cast<std::size_t>(row)); }
-    // A label of an indexed row array ("Zahl1" row 2 is `Zahl1_2`); page texts of that column show in it.
-    QLabel* rowLabel(const QString& column, int row, const QString& text, double pointSize);
+    // A label of an indexed array ("Zahl1" index 2 is `Zahl1_2`); page texts of that column show in it.
+    QLabel* rowLabel(const QString& column, int index, const QString& text, double pointSize);
+    // The label beside `row` that shows the row's hint; hidden while there is none. It keeps
+    // room for `widestHint` so that nothing moves when a hint comes or goes.
+    QLabel* hintLabel(const QString& column, int row, double pointSize, const QString& widestHint);
+    // How a screen reader reads `row`: its parts left to right. Each answer box of the row is
+    // then named "Aufgabe n: " and the row's texts, an empty box read as "?", then its role.
+    void describeRow(int row, std::vector<ReadingPart> parts);
+    void setBoxRole(int box, const QString& role);
     // Call once the rows are laid out.
     void finishLayout();
+    // For a window's own controls that follow the round, e.g. a frame shown for some variants.
+    virtual void showOwnControls(const drill::WindowView& view);
 
     void closeEvent(QCloseEvent* event) override;
 
@@ -81,6 +98,9 @@ private:
     void refresh();
     void showPage(const drill::WindowView& view);
     void showMarks(const drill::WindowView& view);
+    void showHints(const drill::WindowView& view);
+    void nameBoxesForScreenReaders();
+    QString readRow(int row) const;
     void showRoundControls(const drill::WindowView& view);
     void applyFocus(const drill::WindowView& view);
     void goBack();
@@ -93,6 +113,9 @@ private:
     std::vector<AnswerBox*> boxes_;
     std::array<QLabel*, drill::rowsPerPage> marks_ {};
     QHash<QString, QLabel*> rowLabels_;
+    std::array<QLabel*, drill::rowsPerPage> hintLabels_ {};
+    std::array<std::vector<ReadingPart>, drill::rowsPerPage> rowReadings_;
+    std::vector<QString> boxRoles_;
     TimeBar* timeBar_ = nullptr;
     std::vector<QRadioButton*> options_;
     QComboBox* variants_ = nullptr;

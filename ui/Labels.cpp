@@ -1,6 +1,11 @@
 #include "ui/Labels.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -33,6 +38,43 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
     return label;
+}
+
+namespace {
+int textWidth(const QWidget& control, const QStringList& texts)
+{
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, control.fontMetrics().horizontalAdvance(text));
+    return widest;
+}
+
+// The width a line edit needs around its text: the style's frame and the edit's own margins.
+int lineEditWidth(const QLineEdit& box, int textWidth)
+{
+    constexpr int innerMargin = 2;   // QLineEdit keeps this much on each side of its text
+    const QMargins margins = box.textMargins();
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    const QSize content(textWidth + 2 * innerMargin + margins.left() + margins.right() + 1, box.fontMetrics().height());
+    return box.style()->sizeFromContents(QStyle::CT_LineEdit, &option, content, &box).width();
+}
+} // namespace
+
+void reserveWidthFor(QWidget* control, const QStringList& widestTexts)
+{
+    const int needed = textWidth(*control, widestTexts);
+    int width = needed;
+    if (const auto* box = qobject_cast<const QLineEdit*>(control))
+        width = lineEditWidth(*box, needed);
+    else if (const auto* label = qobject_cast<const QLabel*>(control))
+        width = needed + 2 * (label->margin() + label->frameWidth()) + label->contentsMargins().left()
+            + label->contentsMargins().right();
+    if (control->minimumWidth() < width)
+        control->setMinimumWidth(width);
+    if (control->maximumWidth() < width)
+        control->setMaximumWidth(width);
 }
 
 } // namespace ui

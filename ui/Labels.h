@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class QWidget;
@@ -16,5 +17,9 @@ QFont timesFont(double pointSize);
 // A named label in the given font and text colour.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
     const QColor& colour = Qt::black);
+
+// Makes a label or answer box at least wide enough to show each of the texts whole in its
+// own font, so that no number is ever cut off.
+void reserveWidthFor(QWidget* control, const QStringList& widestTexts);
 
 } // namespace ui

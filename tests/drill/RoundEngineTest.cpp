@@ -350,6 +350,112 @@ TEST(RoundEngineRowsOfSeveralBoxes, WrongAnswerEmptiesTheRowsEntriesAndReopensIt
     EXPECT_EQ(engine.keyPressed(0, U'1'), KeyAction::Discard) << "only the open box takes keys";
 }
 
+// Rows of two boxes whose page shows a hint beside row 0. A typed "2" in the second box is
+// of the right value but not as asked: a hint.
+class HintingExercise final : public CountingExercise {
+public:
+    HintingExercise(bool rightAnswerHidesHint, Verdict::RowHint firstBoxConfirmed)
+        : firstBoxConfirmed_(firstBoxConfirmed)
+    {
+        settings_ = CountingExercise::settings();
+        settings_.boxCount = 10;
+        settings_.rightAnswerHidesHint = rightAnswerHidesHint;
+    }
+    const WindowSettings& settings() const override { return settings_; }
+    Page generatePage(int difficulty, int variant, drill::RandomSource& random) const override
+    {
+        Page page = CountingExercise::generatePage(difficulty, variant, random);
+        page.boxTexts.resize(10);
+        page.hints[0] = "Schätze!";
+        return page;
+    }
+    int openingBox(const Page&, int row) const override { return 5 + row; }
+    Verdict judge(const Page&, int row, int box, const std::vector<std::string>& texts) const override
+    {
+        if (box == 5 + row)
+            return Verdict::openBox(row, firstBoxConfirmed_);
+        if (texts[row] == "2")
+            return Verdict::showHint("Kürzen(" + texts[5 + row] + "/" + texts[row] + ")");
+        return Verdict::judged(texts[row] == "1");
+    }
+
+private:
+    WindowSettings settings_;
+    Verdict::RowHint firstBoxConfirmed_;
+};
+
+struct HintRound {
+    explicit HintRound(bool rightAnswerHidesHint, Verdict::RowHint firstBoxConfirmed = Verdict::RowHint::Keep)
+        : exercise(rightAnswerHidesHint, firstBoxConfirmed)
+    {
+        engine.startStop();
+    }
+    void enter(const std::string& text)
+    {
+        const int box = engine.view().openBox;
+        engine.boxEdited(box, text);
+        engine.keyPressed(box, drill::keyEnter);
+    }
+    const std::string& hint(int row) const { return engine.view().hints[static_cast<std::size_t>(row)]; }
+
+    testing_support::EngineServices services;
+    HintingExercise exercise;
+    RoundEngine engine { exercise, services.forEngine() };
+};
+
+TEST(RoundEngineHints, AFreshPageShowsItsHintsAndAHintCountsNothingAndRestartsTheRow)
+{
+    HintRound round(true);
+    EXPECT_EQ(round.hint(0), "Schätze!");
+    round.services.clock.advance(10);
+    round.enter("4");
+    round.enter("2");
+    EXPECT_EQ(round.hint(0), "Kürzen(4/2)");
+    EXPECT_EQ(round.engine.view().marks[0], Mark::Empty);
+    EXPECT_EQ(round.engine.state().errorCount, 0);
+    EXPECT_EQ(round.engine.state().correctCount, 0);
+    EXPECT_DOUBLE_EQ(round.engine.state().pageStart, round.services.clock.now() - 10) << "no time penalty";
+    EXPECT_EQ(round.engine.view().boxTexts[0], "");
+    EXPECT_EQ(round.engine.view().boxTexts[5], "");
+    EXPECT_EQ(round.engine.view().openBox, 5) << "the row starts again at its first box";
+}
+
+TEST(RoundEngineHints, ConfirmingTheFirstBoxHidesTheHintWhenTheWindowSaysSo)
+{
+    HintRound round(true, Verdict::RowHint::Hide);
+    round.enter("4");
+    EXPECT_EQ(round.hint(0), "") << "the page's hint";
+    round.enter("2");
+    ASSERT_EQ(round.hint(0), "Kürzen(4/2)");
+    round.enter("4");
+    EXPECT_EQ(round.hint(0), "") << "the reduce hint, at the next try's first box";
+}
+
+TEST(RoundEngineHints, ARightAnswerHidesOrKeepsTheRowsHintByTheWindowsSetting)
+{
+    for (const bool rightAnswerHidesHint : { true, false }) {
+        HintRound round(rightAnswerHidesHint);
+        round.enter("4");
+        round.enter("2");
+        round.enter("4");
+        EXPECT_EQ(round.hint(0), "Kürzen(4/2)");
+        round.enter("1");
+        EXPECT_EQ(round.engine.view().marks[0], Mark::Right);
+        EXPECT_EQ(round.hint(0), rightAnswerHidesHint ? "" : "Kürzen(4/2)");
+    }
+}
+
+TEST(RoundEngineHints, StartShowsTheHintsOfTheFreshPageOnly)
+{
+    HintRound round(false);
+    round.enter("4");
+    round.enter("2");
+    round.engine.startStop();
+    ASSERT_EQ(round.hint(0), "Kürzen(4/2)") << "the ended round keeps its hints on show";
+    round.engine.startStop();
+    EXPECT_EQ(round.hint(0), "Schätze!");
+}
+
 TEST(LevelColour, RisesInBlueFromRedAndLeavesOtherLevelsUnchanged)
 {
     const drill::Rgb previous { 1, 2, 3 };
