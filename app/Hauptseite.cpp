@@ -163,6 +163,9 @@ void Hauptseite::openExercise(std::size_t entry)
         window = entries_[entry].open(services_.windows);
         connect(window, &ui::ExerciseFrame::returnedToMain, this, &Hauptseite::exerciseReturned);
     }
+    // Some window managers place a window anew each time it is shown; the pupil expects the
+    // main window back where it was.
+    placeBeforeExercise_ = pos();
     hide();
     window->show();
 }
@@ -171,6 +174,7 @@ void Hauptseite::openExercise(std::size_t entry)
 // destroys it), so there is never a moment without a window.
 void Hauptseite::exerciseReturned()
 {
+    move(placeBeforeExercise_);
     show();
     form_activate();
 }

@@ -71,6 +71,7 @@ private:
     ShellServices services_;
     std::vector<ExerciseEntry> entries_;
     std::vector<QPointer<ui::ExerciseFrame>> windows_; // one per entry, while it exists
+    QPoint placeBeforeExercise_;
     ui::PictureArea* picBild_ = nullptr;
     ScoreViewer* picErgebnis_ = nullptr; // the viewer, once opened
     QAction* mnuZeit_ = nullptr;

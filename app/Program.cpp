@@ -1,9 +1,11 @@
 #include "app/Program.h"
 
 #include "app/Hauptseite.h"
+#include "app/StartPicture.h"
 #include "drill/Random.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QLibraryInfo>
 #include <QStandardPaths>
 
 #include <chrono>
@@ -25,22 +27,34 @@ namespace {
         QCoreApplication::setApplicationName(QStringLiteral("mathezorpel"));
         return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     }
+    // The toolkit's texts (a box's context menu, the buttons of message boxes) in German.
+    // Without the translation installed they stay English, and the program runs all the same.
+    void loadToolkitGerman(QTranslator& translator)
+    {
+        if (translator.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&translator);
+    }
 } // namespace
 
 Program::Program()
     : dialogs_(QString::fromLatin1(programTitle))
-    , mainWindow_(std::make_unique<Hauptseite>(ShellServices {
-          session_,
-          ui::WindowServices { clock_, date_, session_, scores_, clockSeededRandom },
-          dialogs_,
-          printer_,
-          appDataFolder(),
-          [] { QCoreApplication::exit(0); },
-      }))
 {
+    loadToolkitGerman(toolkitGerman_);
+    QApplication::setWindowIcon(drawWindowIcon());
+    mainWindow_ = std::make_unique<Hauptseite>(ShellServices {
+        session_,
+        ui::WindowServices { clock_, date_, session_, scores_, clockSeededRandom },
+        dialogs_,
+        printer_,
+        appDataFolder(),
+        [] { QCoreApplication::exit(0); },
+    });
 }
 
-Program::~Program() = default;
+Program::~Program()
+{
+    QCoreApplication::removeTranslator(&toolkitGerman_);
+}
 
 void Program::start() { mainWindow_->start(); }
 

@@ -6,14 +6,17 @@
 #include "ui/Dialogs.h"
 #include "ui/Printer.h"
 
+#include <QTranslator>
+
 #include <memory>
 
 namespace app {
 
 class Hauptseite;
 
-// The program as the pupil runs it: the real clock, date, score log, message boxes and
-// printer, and the main window over them. Needs a QApplication.
+// The program as the pupil runs it: the toolkit's own texts in German, the program's icon on
+// every window, the real clock, date, score log, message boxes and printer, and the main
+// window over them. Needs a QApplication.
 class Program {
 public:
     Program();
@@ -26,6 +29,7 @@ public:
     Hauptseite& mainWindow() { return *mainWindow_; }
 
 private:
+    QTranslator toolkitGerman_;
     drill::SteadyClock clock_;
     drill::SystemDate date_;
     drill::Session session_;

@@ -4,10 +4,12 @@
 
 #include "drill/ScoreLog.h"
 #include "ui/ExerciseFrame.h"
+#include "ui/KeyButton.h"
 
 #include <QHBoxLayout>
-#include <QPushButton>
+#include <QKeyEvent>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace app {
 
@@ -20,7 +22,7 @@ namespace {
 
     QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption)
     {
-        auto* button = new QPushButton(caption, parent);
+        auto* button = new ui::KeyButton(caption, parent);
         button->setObjectName(QString::fromLatin1(name));
         button->setFont(ui::timesFont(buttonPointSize));
         QPalette palette = button->palette();
@@ -34,6 +36,7 @@ ScoreViewer::ScoreViewer(QWidget* parent)
     : PictureArea(lightYellow, parent)
 {
     setObjectName(QStringLiteral("picErgebnis"));
+    setFocusPolicy(Qt::StrongFocus);
     buildButtons();
 }
 
@@ -57,6 +60,7 @@ void ScoreViewer::buildButtons()
 void ScoreViewer::open(const std::filesystem::path& log)
 {
     show();
+    setFocus();
     clear();
     drill::ensureScoreLog(log);
     std::vector<std::string> records = drill::readScoreRecords(log);
@@ -89,6 +93,33 @@ void ScoreViewer::cmdunten_Click()
 {
     listing_.pageDown();
     drawScoreWindow();
+}
+
+// Page Up and Page Down and the mouse wheel page as the two buttons do.
+void ScoreViewer::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_PageUp:
+        cmdoben_Click();
+        break;
+    case Qt::Key_PageDown:
+        cmdunten_Click();
+        break;
+    default:
+        PictureArea::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void ScoreViewer::wheelEvent(QWheelEvent* event)
+{
+    const int turn = event->angleDelta().y();
+    if (turn > 0)
+        cmdoben_Click();
+    else if (turn < 0)
+        cmdunten_Click();
+    event->accept();
 }
 
 // The start picture lies beneath, so hiding the viewer shows it again.

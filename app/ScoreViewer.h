@@ -17,6 +17,10 @@ public:
     // Shows the newest records of the log (created when missing), then cuts a long log.
     void open(const std::filesystem::path& log);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
     void buildButtons();
     void drawScoreWindow();

@@ -4,6 +4,7 @@
 #include "exercises/DecimalShift.h"
 #include "exercises/OperandRows.h"
 
+#include <cmath>
 #include <optional>
 
 namespace exercises {
@@ -104,9 +105,11 @@ drill::Page AddiereExercise::generatePage(int difficulty, int variant, drill::Ra
             sign[row] = minusSign;
             expected = difference(first[row], second[row]);
         }
-        // Half of the subtractions become a - (a - b), so the answer is the former b.
+        // Half of the subtractions become a - (a - b), so the answer is the former b. The
+        // difference is written to the hundredth, the finest step an operand has, so that the
+        // floating-point noise of the subtraction never reaches the screen.
         if (random.drawSingle() > 0.5f && sign[row] == minusSign && variant == 0) {
-            second[row] = toLocaleText(expected);
+            second[row] = toLocaleText(std::nearbyint(expected * 100) / 100);
             expected = difference(first[row], second[row]);
         }
     }

@@ -3,7 +3,7 @@
 # Usage: tools/setup.sh BUILD_DIR BUILD_TYPE
 set -euo pipefail
 
-packages=(g++ cmake make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation)
+packages=(g++ cmake make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation qt6-translations-l10n)
 
 missing=()
 for package in "${packages[@]}"; do

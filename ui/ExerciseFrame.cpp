@@ -1,6 +1,7 @@
 #include "ui/ExerciseFrame.h"
 
 #include "ui/AnswerBox.h"
+#include "ui/KeyButton.h"
 #include "ui/Labels.h"
 #include "ui/Marks.h"
 #include "ui/TimeBar.h"
@@ -136,7 +137,7 @@ void ExerciseFrame::buildControls(const FrameDescription& description)
     for (int row = 0; row < drill::rowsPerPage; ++row) {
         marks_[row] = new QLabel(this);
         marks_[row]->setObjectName(indexedName(QStringLiteral("imgJN"), row));
-        marks_[row]->setFixedSize(rightMarkPicture().size());
+        marks_[row]->setFixedSize(rightMarkPicture().deviceIndependentSize().toSize());
     }
 
     auto* controls = new QHBoxLayout;
@@ -217,9 +218,9 @@ QWidget* ExerciseFrame::buildLevelAndButtons()
     level_->setPalette(grey);
     grid->addWidget(level_, 0, 1);
 
-    startStop_ = new QPushButton(QStringLiteral("Start"), panel);
+    startStop_ = new KeyButton(QStringLiteral("Start"), panel);
     startStop_->setObjectName(QStringLiteral("StartStop"));
-    back_ = new QPushButton(QStringLiteral("Zurück"), panel);
+    back_ = new KeyButton(QStringLiteral("Zurück"), panel);
     back_->setObjectName(QStringLiteral("Zurück"));
     for (QPushButton* button : { startStop_, back_ }) {
         button->setFont(arialFont(buttonPointSize));
@@ -273,9 +274,13 @@ void ExerciseFrame::finishLayout()
     reserveWidthFor(level_, { QStringLiteral("8") });
     reserveWidthFor(summary_[1], { QStringLiteral("Du hast die Stufe  8 in  99 Minute(n) und  59 Sekunde(n) erreicht.") });
     reserveWidthFor(summary_[2], { QStringLiteral("Du hast 32767 Aufgaben mit 32767 Fehler(n) bearbeitet.") });
-    // A round of a hundred minutes or more wraps onto the second line kept for it.
+    // A round of a hundred minutes or more wraps onto the second line kept for it. Empty or
+    // not, each line keeps its height, so the controls above never shift.
     summary_[1]->setWordWrap(true);
-    summary_[1]->setMinimumHeight(2 * summary_[1]->fontMetrics().lineSpacing());
+    for (QLabel* line : summary_) {
+        const int lines = line == summary_[1] ? 2 : 1;
+        line->setFixedHeight(lines * line->fontMetrics().lineSpacing() + 2 * line->margin());
+    }
     QSizePolicy keepRoom = back_->sizePolicy();
     keepRoom.setRetainSizeWhenHidden(true);
     back_->setSizePolicy(keepRoom);
@@ -373,6 +378,9 @@ void ExerciseFrame::showRoundControls(const drill::WindowView& view)
 {
     timeBar_->display(view.barHeight, view.barColour);
     setTextIfChanged(level_, view.levelText);
+    const QString levelName = QStringLiteral("Erreichte Stufe ") + QString::fromStdString(view.levelText);
+    if (level_->accessibleName() != levelName)
+        level_->setAccessibleName(levelName);
     QPalette palette = level_->palette();
     palette.setColor(QPalette::WindowText, QColor(view.barColour.red, view.barColour.green, view.barColour.blue));
     level_->setPalette(palette);

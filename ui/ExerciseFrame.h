@@ -65,6 +65,7 @@ public:
     ~ExerciseFrame() override;
 
     const drill::RoundEngine& engine() const { return *engine_; }
+    const drill::Exercise& exercise() const { return *exercise_; }
 
 signals:
     // The pupil left the window (Zurück or the close box); the main window shows itself again.

@@ -1,5 +1,6 @@
 #include "ui/Marks.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -8,9 +9,12 @@ namespace ui {
 namespace {
 constexpr int markSize = 32;
 
+// Drawn for the screen's pixel ratio, so that the marks stay sharp on a scaled screen.
 QPixmap drawMark(const QColor& colour, const QPainterPath& stroke)
 {
-    QPixmap picture(markSize, markSize);
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    QPixmap picture(QSize(markSize, markSize) * ratio);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);

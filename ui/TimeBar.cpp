@@ -1,5 +1,10 @@
 #include "ui/TimeBar.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -7,6 +12,43 @@ namespace ui {
 namespace {
 constexpr int twipsPerPixel = 15;
 constexpr int barWidth = 36;
+const QString spokenName = QStringLiteral("Zeit");
+
+// Tells screen readers how much of the page time is left, as a value from 0 to 100.
+class TimeBarAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit TimeBarAccessible(TimeBar* bar)
+        : QAccessibleWidget(bar, QAccessible::ProgressBar, spokenName)
+    {
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return QStringLiteral("%1 %").arg(bar().percentLeft());
+        return QAccessibleWidget::text(kind);
+    }
+    QVariant currentValue() const override { return bar().percentLeft(); }
+    void setCurrentValue(const QVariant&) override { }
+    QVariant maximumValue() const override { return 100; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    const TimeBar& bar() const { return *static_cast<const TimeBar*>(widget()); }
+};
+
+QAccessibleInterface* timeBarInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(TimeBar::staticMetaObject.className()))
+        return new TimeBarAccessible(static_cast<TimeBar*>(object));
+    return nullptr;
+}
 } // namespace
 
 int twipsToPixels(double twips)
@@ -18,7 +60,13 @@ TimeBar::TimeBar(QWidget* parent)
     : QFrame(parent)
     , bar_(new QWidget(this))
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(timeBarInterface);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setObjectName(QStringLiteral("Picture1"));
+    setAccessibleName(spokenName);
     setToolTip(QStringLiteral("Zeitbalken"));
     setFrameShape(QFrame::NoFrame);
     setAutoFillBackground(true);
@@ -34,6 +82,14 @@ TimeBar::TimeBar(QWidget* parent)
 void TimeBar::display(float heightInTwips, drill::Rgb colour)
 {
     bar_->setGeometry(0, 0, width(), std::max(0, twipsToPixels(heightInTwips)));
+    const int percent = std::clamp(static_cast<int>(std::nearbyint(100 * heightInTwips / drill::fullBarHeight)), 0, 100);
+    if (percent != percentLeft_) {
+        percentLeft_ = percent;
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent changed(this, percentLeft_);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
     QPalette fill = bar_->palette();
     fill.setColor(QPalette::Window, QColor(colour.red, colour.green, colour.blue));
     bar_->setPalette(fill);

@@ -13,9 +13,12 @@ class TimeBar final : public QFrame {
 public:
     explicit TimeBar(QWidget* parent = nullptr);
     void display(float heightInTwips, drill::Rgb colour);
+    // The part of the page time left, in whole percent, as screen readers announce it.
+    int percentLeft() const { return percentLeft_; }
 
 private:
     QWidget* bar_;
+    int percentLeft_ = 100;
 };
 
 int twipsToPixels(double twips);

@@ -241,6 +241,18 @@ TEST_F(HauptseiteTest, ZurueckReturnsToTheMainWindowAndKeepsTheExerciseWindow)
     EXPECT_TRUE(chosen(exercise, "Option3"));
 }
 
+TEST_F(HauptseiteTest, ComesBackWhereItWasAfterAnExercise)
+{
+    startWindow();
+    window->move(123, 77);
+    const QPoint before = window->pos();
+    QPointer<ui::ExerciseFrame> exercise = open("MnuAddiere");
+    ASSERT_TRUE(exercise);
+    window->move(400, 300);   // as a window manager may place a hidden window anew
+    clickBack(exercise);
+    EXPECT_EQ(window->pos(), before);
+}
+
 TEST_F(HauptseiteTest, CloseBoxReturnsAndTheNextOpeningBuildsAFreshWindow)
 {
     startWindow();

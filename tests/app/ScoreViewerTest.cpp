@@ -1,7 +1,10 @@
 #include "ShellFixture.h"
 #include "drill/ScoreLog.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +64,36 @@ INSTANTIATE_TEST_SUITE_P(Viewer, ScoreViewerPaging,
             { { Button::None, { 25, 39 } }, { Button::Up, { 10, 24 } }, { Button::Up, { 0, 14 } },
                 { Button::Up, { 0, 14 } }, { Button::Down, { 15, 29 } }, { Button::Down, { 25, 39 } } } }),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScoreViewerTest, PageKeysAndTheMouseWheelPageLikeTheButtons)
+{
+    writeLog(numberedRecords(40));
+    openViewer();
+    QWidget* viewer = picture("picErgebnis");
+    const auto wheel = [viewer](int turn) {
+        const QPointF inside(10, 10);
+        QWheelEvent event(inside, viewer->mapToGlobal(inside), {}, { 0, turn }, Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewer, &event);
+    };
+    QTest::keyClick(viewer, Qt::Key_PageUp);
+    EXPECT_EQ(viewerLines(), page(numberedTexts(10, 24))) << "Page Up";
+    wheel(120);
+    EXPECT_EQ(viewerLines(), page(numberedTexts(0, 14)));
+    wheel(-120);
+    EXPECT_EQ(viewerLines(), page(numberedTexts(15, 29)));
+    QTest::keyClick(child<QPushButton>("cmdoben"), Qt::Key_PageDown);
+    EXPECT_EQ(viewerLines(), page(numberedTexts(25, 39))) << "Page Down, with the focus on a button";
+}
+
+TEST_F(ScoreViewerTest, EnterPressesTheFocusedButton)
+{
+    openViewer();
+    QPushButton* away = child<QPushButton>("cmdweg");
+    away->setFocus();
+    QTest::keyClick(away, Qt::Key_Return);
+    EXPECT_FALSE(picture("picErgebnis")->isVisible());
+}
 
 TEST_F(ScoreViewerTest, HeaderIsBoldArialAndTheButtonsAreLaidOutAsNamed)
 {

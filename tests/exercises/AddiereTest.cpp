@@ -108,6 +108,39 @@ TEST_P(AddiereRanges, OperandsStayWithinTheirModesRange)
 INSTANTIATE_TEST_SUITE_P(Modes, AddiereRanges,
     ::testing::Values(ModeLimits { 1, 14, 1 }, ModeLimits { 2, 400, 2 }, ModeLimits { 3, 800, 2 }));
 
+// At mode 2, 2,7 - 2,8 in doubles is -0,0999999999999996; the rewritten operand shows -0,1
+// and the answer is judged against the operands as shown.
+TEST(AddiereGenerator, TheRewrittenOperandShowsNoFloatingPointNoise)
+{
+    const auto modeTwoBase = [](int base) { return (base + 40) / 80.0; };
+    constexpr double secondTenth = 0.5;   // floor(3r) - 2 = -1
+    constexpr double firstTenth = 0.1;    // floor(3r) - 1 = -1
+    drill::ScriptedRandom random;
+    for (int row = 0; row < 5; ++row)
+        random.add({ modeTwoBase(28), modeTwoBase(27), secondTenth, firstTenth });
+    for (int row = 0; row < 5; ++row)
+        random.add({ yes, yes });
+    const drill::Page page = AddiereExercise().generatePage(2, 0, random);
+    EXPECT_EQ(page.label("Zahl1", 0), "2,7");
+    EXPECT_EQ(page.label("Zahl2", 0), "-0,1");
+    EXPECT_DOUBLE_EQ(page.expected[0], 2.7 - parseLocaleNumber("-0,1"));
+}
+
+TEST(AddiereGenerator, NoOperandCarriesMoreThanTwoDecimals)
+{
+    drill::MersenneRandom random(11);
+    for (int mode = 1; mode <= 3; ++mode)
+        for (int page = 0; page < 4000; ++page) {
+            const drill::Page shown = AddiereExercise().generatePage(mode, 0, random);
+            for (int row = 0; row < 5; ++row)
+                for (const char* column : { "Zahl1", "Zahl2" }) {
+                    const std::string& text = shown.label(column, row);
+                    const auto comma = text.find(',');
+                    ASSERT_TRUE(comma == std::string::npos || text.size() - comma - 1 <= 2) << text;
+                }
+        }
+}
+
 TEST(AddiereGenerator, ModeOneNeverShowsTwoDecimalsAndModeThreeReachesHundreds)
 {
     const AddiereExercise addiere;

@@ -1,0 +1,235 @@
+// What every exercise window of the menu must do alike: keep one size, show every number
+// whole, read clearly, answer to the keyboard and to screen readers.
+
+#include "WindowFakes.h"
+#include "app/ExerciseMenu.h"
+#include "drill/NumberText.h"
+#include "ui/AnswerBox.h"
+#include "ui/ExerciseFrame.h"
+
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QAccessibleValueInterface>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::WindowTestServices;
+
+struct MenuWindow {
+    std::string name;
+    app::ExerciseFactory open;
+};
+
+std::vector<MenuWindow> builtWindows()
+{
+    std::vector<MenuWindow> windows;
+    for (const app::ExerciseEntry& entry : app::exerciseEntries())
+        if (entry.open)
+            windows.push_back({ entry.name.toStdString(), entry.open });
+    return windows;
+}
+
+class ExerciseWindows : public ::testing::TestWithParam<MenuWindow> {
+protected:
+    void SetUp() override
+    {
+        window.reset(GetParam().open(services.forWindow()));
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    template <typename Widget = QWidget>
+    Widget* child(const QString& name) const
+    {
+        return window->findChild<Widget*>(name);
+    }
+    QPushButton* startStop() const { return child<QPushButton>(QStringLiteral("StartStop")); }
+    ui::AnswerBox* box(int index) const { return child<ui::AnswerBox>(QStringLiteral("Zahl3_%1").arg(index)); }
+    int boxCount() const { return window->exercise().settings().boxCount; }
+    const drill::WindowView& view() const { return window->engine().view(); }
+    void tick() const { QMetaObject::invokeMethod(child<QTimer>(QStringLiteral("Timer1")), "timeout"); }
+
+    // The difficulties and variants the pupil can choose in this window.
+    int difficulties() const { return child<QRadioButton>(QStringLiteral("Option4")) ? 4 : 3; }
+    int variants() const
+    {
+        const auto* list = child<QComboBox>(QStringLiteral("cmbAuswahl"));
+        return list && !list->isHidden() ? list->count() : 1;
+    }
+    void choose(int difficulty, int variant) const
+    {
+        QTest::mouseClick(child<QRadioButton>(QStringLiteral("Option%1").arg(difficulty)), Qt::LeftButton);
+        if (variants() > 1) {
+            auto* list = child<QComboBox>(QStringLiteral("cmbAuswahl"));
+            list->setCurrentIndex(variant);
+            emit list->activated(variant);
+        }
+    }
+    // The text a right answer shows once Enter has normalised it.
+    std::string rightAnswer(int index) const
+    {
+        return drill::toLocaleText(view().page.expected.at(static_cast<std::size_t>(index)));
+    }
+
+    WindowTestServices services;
+    std::unique_ptr<ui::ExerciseFrame> window;
+};
+
+// An expected value as the pupil types it: twelve digits are more than any task asks for, and
+// fewer than the floating-point noise of a computed value needs.
+QString typedAnswer(double expected)
+{
+    return QString::fromStdString(drill::toLocaleText(QString::number(expected, 'g', 12).toDouble()));
+}
+
+bool fits(const QWidget& control, const QString& text)
+{
+    int room = control.contentsRect().width();
+    if (const auto* box = qobject_cast<const QLineEdit*>(&control)) {
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+        constexpr int innerMargins = 2 * 2;
+        room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() - innerMargins
+            - box->textMargins().left() - box->textMargins().right();
+    }
+    return control.fontMetrics().horizontalAdvance(text) <= room;
+}
+
+TEST_P(ExerciseWindows, KeepOneSizeAndTheirButtonsInPlaceFromCreationToAfterTheSummary)
+{
+    const QSize created = window->size();
+    const QPoint startStopPlace = startStop()->mapTo(window.get(), QPoint());
+    QTest::mouseClick(startStop(), Qt::LeftButton);
+    ASSERT_TRUE(window->engine().state().running);
+    EXPECT_EQ(window->size(), created);
+    EXPECT_EQ(startStop()->mapTo(window.get(), QPoint()), startStopPlace) << "Zurück hid";
+    const int open = view().openBox;
+    QTest::keyClicks(box(open), QString::fromStdString(rightAnswer(open)));
+    QTest::keyClick(box(open), Qt::Key_Return);
+    services.clock.advance(6001);
+    QTest::mouseClick(startStop(), Qt::LeftButton);
+    ASSERT_FALSE(view().summary.levelTimeText.empty());
+    EXPECT_EQ(window->size(), created) << "after a summary of a hundred minutes";
+    EXPECT_EQ(startStop()->mapTo(window.get(), QPoint()), startStopPlace);
+}
+
+TEST_P(ExerciseWindows, ShowEveryNumberOfTheirPagesWhole)
+{
+    drill::MersenneRandom random(5);
+    constexpr int pagesPerChoice = 300;
+    for (int difficulty = 1; difficulty <= difficulties(); ++difficulty)
+        for (int variant = 0; variant < variants(); ++variant) {
+            choose(difficulty, variant);
+            // A round lays the window out for its variant.
+            QTest::mouseClick(startStop(), Qt::LeftButton);
+            QTest::mouseClick(startStop(), Qt::LeftButton);
+            for (int page = 0; page < pagesPerChoice; ++page) {
+                const drill::Page shown = window->exercise().generatePage(difficulty, variant, random);
+                for (const drill::LabelColumn& column : shown.labels)
+                    for (int row = 0; row < drill::rowsPerPage; ++row) {
+                        const QString name = QStringLiteral("%1_%2")
+                                                 .arg(QString::fromStdString(column.name))
+                                                 .arg(column.firstIndex + row);
+                        const auto* label = child<QLabel>(name);
+                        ASSERT_NE(label, nullptr) << name.toStdString();
+                        const QString text = QString::fromStdString(column.texts[row]);
+                        ASSERT_TRUE(fits(*label, text)) << name.toStdString() << " cuts off " << text.toStdString();
+                    }
+                for (int index = 0; index < boxCount(); ++index) {
+                    if (box(index)->isHidden())
+                        continue;
+                    const auto at = static_cast<std::size_t>(index);
+                    QStringList texts { QString::fromStdString(shown.boxTexts.at(at)) };
+                    if (at < shown.expected.size())
+                        texts << typedAnswer(shown.expected[at]);
+                    for (const QString& text : texts)
+                        ASSERT_TRUE(fits(*box(index), text))
+                            << "Zahl3_" << index << " cuts off " << text.toStdString() << " at difficulty "
+                            << difficulty << ", variant " << variant;
+                }
+            }
+        }
+}
+
+TEST_P(ExerciseWindows, ShowGivenNumbersAndConfirmedAnswersBlackOnWhite)
+{
+    QTest::mouseClick(startStop(), Qt::LeftButton);
+    for (int index = 0; index < boxCount(); ++index) {
+        const QPalette& colours = box(index)->palette();
+        EXPECT_EQ(colours.color(QPalette::Disabled, QPalette::Text), QColor(Qt::black)) << index;
+        EXPECT_EQ(colours.color(QPalette::Disabled, QPalette::Base), QColor(Qt::white)) << index;
+    }
+}
+
+TEST_P(ExerciseWindows, EnterOnTheFocusedStartStartsARound)
+{
+    startStop()->setFocus();
+    QTest::keyClick(startStop(), Qt::Key_Return);
+    EXPECT_TRUE(window->engine().state().running);
+    EXPECT_EQ(QApplication::focusWidget(), box(view().openBox));
+}
+
+TEST_P(ExerciseWindows, JudgeTextThatAScreenReaderPlacedAndNeverWriteOverIt)
+{
+    QTest::mouseClick(startStop(), Qt::LeftButton);
+    const int open = view().openBox;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box(open));
+    ASSERT_NE(accessible, nullptr);
+    ASSERT_NE(accessible->editableTextInterface(), nullptr);
+    const QString placed = QString::fromStdString(rightAnswer(open));
+    accessible->editableTextInterface()->insertText(0, placed);
+    ASSERT_EQ(box(open)->text(), placed);
+    tick();
+    EXPECT_EQ(box(open)->text(), placed) << "a tick later";
+
+    QTest::keyClick(box(open), Qt::Key_Return);
+    const bool judged = view().openBox != open || view().marks[0] != drill::Mark::Empty;
+    EXPECT_TRUE(judged) << "Enter took the placed answer";
+}
+
+TEST_P(ExerciseWindows, NameTheirBoxesMarksLevelAndTimeForScreenReaders)
+{
+    QTest::mouseClick(startStop(), Qt::LeftButton);
+    const int open = view().openBox;
+    EXPECT_TRUE(box(open)->accessibleName().startsWith(QStringLiteral("Aufgabe 1: ")))
+        << box(open)->accessibleName().toStdString();
+    QTest::keyClicks(box(open), QStringLiteral("1234567"));
+    services.clock.advance(10);
+    tick();
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(child(QStringLiteral("Picture1")));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->valueInterface(), nullptr);
+    const int left = bar->valueInterface()->currentValue().toInt();
+    EXPECT_GT(left, 0);
+    EXPECT_LT(left, 100);
+    EXPECT_EQ(child(QStringLiteral("NrSeite"))->accessibleName(), QStringLiteral("Erreichte Stufe 1"));
+
+    box(open)->clear();
+    QTest::keyClicks(box(open), QStringLiteral("1234567"));
+    QTest::keyClick(box(open), Qt::Key_Return);
+    for (int more = 0; more < 3 && view().marks[0] == drill::Mark::Empty; ++more) {
+        QTest::keyClicks(box(view().openBox), QStringLiteral("1234567"));
+        QTest::keyClick(box(view().openBox), Qt::Key_Return);
+    }
+    ASSERT_EQ(view().marks[0], drill::Mark::Wrong);
+    EXPECT_EQ(child(QStringLiteral("imgJN_0"))->accessibleName(), QStringLiteral("falsch"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, ExerciseWindows, ::testing::ValuesIn(builtWindows()),
+    [](const ::testing::TestParamInfo<MenuWindow>& info) { return info.param.name; });
+
+} // namespace
