@@ -210,9 +210,7 @@ void Hauptseite::form_Unload()
 {
     hideViewer();
     picBild_->show();
-    QFont farewellFont = picBild_->printFont();
-    farewellFont.setPointSizeF(farewellPointSize);
-    picBild_->setPrintFont(farewellFont);
+    picBild_->setPrintFont(ui::arialFont(farewellPointSize));
     picBild_->setTextPosition(farewellPosition);
     picBild_->setTextColour(farewellYellow);
     picBild_->printLine(QStringLiteral(" Tschüß! Bis zum nächsten Mal!"));

@@ -17,9 +17,13 @@ namespace {
     const QColor zorpelYellow(255, 204, 72);
     const QColor zorpelOrange(240, 140, 40);
     const QColor cheekPink(250, 140, 150, 160);
-    constexpr double zorpelRadius = 0.17; // of the picture's height
+    // Zorpel stands low on the right, below the band of the farewell that is written over the
+    // picture when the program ends.
+    constexpr double zorpelRadius = 0.115; // of the picture's height
+    constexpr double antennaTop = 1.65;    // of the radius, above the centre
+    constexpr double armSpan = 1.0;        // the body is the widest part
 
-    QPointF zorpelCentre(QSizeF size) { return { size.width() * 0.8, size.height() * 0.6 }; }
+    QPointF zorpelCentre(QSizeF size) { return { size.width() * 0.8, size.height() * 0.72 }; }
 
     struct ChalkSum {
         QPointF at; // as fractions of the picture's width and height
@@ -29,11 +33,11 @@ namespace {
 
     // Kept clear of the band where the title, the farewell and the credit are written.
     constexpr std::array<ChalkSum, 6> chalkSums { {
-        { { 0.05, 0.36 }, "3,5 + 1,25 = 4,75", -4 },
+        { { 0.05, 0.34 }, "3,5 + 1,25 = 4,75", -4 },
         { { 0.08, 0.60 }, "\u00BE = 0,75 = 75 %", 3 },
         { { 0.40, 0.66 }, "12 \u00B7 0,5 = 6", -2 },
         { { 0.06, 0.76 }, "2/4 = 1/2", 5 },
-        { { 0.40, 0.37 }, "1 m = 100 cm", 4 },
+        { { 0.40, 0.33 }, "1 m = 100 cm", 4 },
         { { 0.36, 0.80 }, "7,2 : 8 = 0,9", -5 },
     } };
 
@@ -119,6 +123,14 @@ namespace {
         painter.restore();
     }
 } // namespace
+
+QRectF zorpelArea(QSizeF size)
+{
+    const double radius = size.height() * zorpelRadius;
+    const QPointF centre = zorpelCentre(size);
+    return QRectF(centre.x() - armSpan * radius, centre.y() - antennaTop * radius, 2 * armSpan * radius,
+        (antennaTop + 1) * radius);
+}
 
 void paintStartPicture(QPainter& painter, QSize size)
 {

@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 #include "app/ExerciseMenu.h"
 #include "app/Settings.h"
+#include "app/StartPicture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -367,6 +368,14 @@ TEST_P(HauptseiteFarewell, WritesTheFarewellThenSaysGoodbyeAndEndsTheProgram)
     EXPECT_EQ(farewell.font.pointSizeF(), 26);
     EXPECT_FALSE(viewerShownDuringTheBox);
     EXPECT_EQ(endsBeforeTheBoxClosed, 0);
+
+    const QFontMetrics metrics(farewell.font);
+    const QRect written(farewell.position, QSize(metrics.horizontalAdvance(farewell.text), metrics.height()));
+    const QRect picture = window->findChild<QWidget*>("picBild")->rect();
+    EXPECT_FALSE(written.intersects(app::zorpelArea(picture.size()).toRect())) << "covers Zorpel";
+    constexpr int frameAndRoom = 20;
+    EXPECT_TRUE(picture.adjusted(frameAndRoom, frameAndRoom, -frameAndRoom, -frameAndRoom).contains(written))
+        << "runs to the picture's frame";
     EXPECT_EQ(programEnds, 1);
 }
 
