@@ -1,5 +1,6 @@
 #include "exercises/Addiere.h"
 
+#include "CaseNames.h"
 #include "drill/NumberText.h"
 
 #include <gtest/gtest.h>
@@ -106,7 +107,8 @@ TEST_P(AddiereRanges, OperandsStayWithinTheirModesRange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, AddiereRanges,
-    ::testing::Values(ModeLimits { 1, 14, 1 }, ModeLimits { 2, 400, 2 }, ModeLimits { 3, 800, 2 }));
+    ::testing::Values(ModeLimits { 1, 14, 1 }, ModeLimits { 2, 400, 2 }, ModeLimits { 3, 800, 2 }),
+    [](const auto& info) { return testing_support::caseName("mode", info.param.mode); });
 
 // At mode 2, 2,7 - 2,8 in doubles is -0,0999999999999996; the rewritten operand shows -0,1
 // and the answer is judged against the operands as shown.

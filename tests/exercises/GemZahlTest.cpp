@@ -1,5 +1,6 @@
 #include "exercises/GemZahl.h"
 
+#include "CaseNames.h"
 #include "FractionDraws.h"
 #include "exercises/FractionBoxes.h"
 #include "exercises/Fractions.h"
@@ -14,6 +15,7 @@ namespace exercises {
 namespace {
 
 using drill::Verdict;
+using testing_support::caseName;
 using testing_support::drawFor;
 using Type = GemZahlExercise::RowType;
 
@@ -168,7 +170,8 @@ TEST_P(GemZahlSeededPages, StayWithinTheDifficultysRanges)
     EXPECT_GT(typeTwo, 1500);
 }
 
-INSTANTIATE_TEST_SUITE_P(Difficulties, GemZahlSeededPages, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Difficulties, GemZahlSeededPages, ::testing::Values(1, 2, 3),
+    [](const auto& info) { return caseName("difficulty", info.param); });
 
 // Typing a row box by box: the boxes that opened, and how the last Enter was judged.
 struct Entry {
@@ -238,7 +241,15 @@ INSTANTIATE_TEST_SUITE_P(Answers, GemZahlCheck,
         AnswerCase { Type::ImproperGiven, { "3", "2", "7" }, Verdict::wrong() },
         AnswerCase { Type::ImproperGiven, { "3", "4", "10" }, Verdict::wrong() },
         AnswerCase { Type::ImproperGiven, { "2", "7", "5" }, Verdict::wrong() },
-        AnswerCase { Type::ImproperGiven, { "17", "0", "5" }, Verdict::wrong() }));
+        AnswerCase { Type::ImproperGiven, { "17", "0", "5" }, Verdict::wrong() }),
+    [](const auto& info) {
+        const AnswerCase& c = info.param;
+        std::string typed;
+        for (const std::string& text : c.typed)
+            typed += (typed.empty() ? "" : " ") + text;
+        return caseName(c.type == Type::MixedGiven ? "mixedGiven" : "improperGiven", " typed", typed, "Is",
+            testing_support::verdictName(c.verdict));
+    });
 
 TEST(GemZahlOpeningBox, IsTheFirstBoxOfTheAskedSide)
 {

@@ -1,5 +1,6 @@
 #include "exercises/Kuerzen.h"
 
+#include "CaseNames.h"
 #include "FractionDraws.h"
 #include "drill/NumberText.h"
 #include "exercises/FractionBoxes.h"
@@ -14,6 +15,7 @@ namespace exercises {
 namespace {
 
 using drill::Verdict;
+using testing_support::caseName;
 using testing_support::drawFor;
 
 struct Ranges {
@@ -204,7 +206,8 @@ TEST_P(KuerzenSeededPages, StayWithinTheDifficultysRanges)
     EXPECT_GT(reducing, 1500);
 }
 
-INSTANTIATE_TEST_SUITE_P(Difficulties, KuerzenSeededPages, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Difficulties, KuerzenSeededPages, ::testing::Values(1, 2, 3),
+    [](const auto& info) { return caseName("difficulty", info.param); });
 
 // The answer is exact: only the lowest-terms (or expanded) numerator itself counts.
 struct AnswerCase {
@@ -233,7 +236,10 @@ TEST_P(KuerzenCheck, ComparesTheNumeratorExactly)
 
 INSTANTIATE_TEST_SUITE_P(Answers, KuerzenCheck,
     ::testing::Values(AnswerCase { "3", Verdict::right() }, AnswerCase { "4", Verdict::wrong() },
-        AnswerCase { "15", Verdict::wrong() }, AnswerCase { "30", Verdict::wrong() }, AnswerCase { "2", Verdict::wrong() }));
+        AnswerCase { "15", Verdict::wrong() }, AnswerCase { "30", Verdict::wrong() }, AnswerCase { "2", Verdict::wrong() }),
+    [](const auto& info) {
+        return caseName("typed", info.param.typed, "Is", testing_support::verdictName(info.param.verdict));
+    });
 
 TEST(KuerzenOpeningBox, IsTheRightNumeratorOfEachRow)
 {
@@ -261,7 +267,11 @@ INSTANTIATE_TEST_SUITE_P(Keys, KuerzenKeys,
     ::testing::Values(KeyCase { U'0', drill::KeyAction::Pass }, KeyCase { U'9', drill::KeyAction::Pass },
         KeyCase { drill::keyBackspace, drill::KeyAction::Pass }, KeyCase { U',', drill::KeyAction::Discard },
         KeyCase { U'.', drill::KeyAction::Discard }, KeyCase { U'-', drill::KeyAction::Discard },
-        KeyCase { U'a', drill::KeyAction::Discard }, KeyCase { U' ', drill::KeyAction::Discard }));
+        KeyCase { U'a', drill::KeyAction::Discard }, KeyCase { U' ', drill::KeyAction::Discard }),
+    [](const auto& info) {
+        return caseName("key ", testing_support::keyName(info.param.code), " ",
+            testing_support::keyActionName(info.param.action));
+    });
 
 } // namespace
 } // namespace exercises

@@ -1,5 +1,6 @@
 #include "exercises/Multipliziere.h"
 
+#include "CaseNames.h"
 #include "drill/NumberText.h"
 #include "drill/Random.h"
 
@@ -18,6 +19,7 @@ namespace {
 
     using drill::parseLocaleNumber;
     using drill::toLocaleText;
+    using testing_support::caseName;
 
     const std::string times = "  * ";
     const std::string divide = "  / ";
@@ -76,6 +78,13 @@ namespace {
         return out << "difficulty " << c.difficulty << ": " << c.first << " * " << c.second;
     }
 
+    // Names a case of drawn factors after the difficulty and the factors shown.
+    template <typename Case>
+    std::string factorsName(const ::testing::TestParamInfo<Case>& info)
+    {
+        return caseName("difficulty", info.param.difficulty, " ", info.param.first, " times ", info.param.second);
+    }
+
     class FirstRowDraws : public ::testing::TestWithParam<FirstRowCase> { };
 
     TEST_P(FirstRowDraws, SecondFactorFirstThenItsShiftBeforeTheFirstOperands)
@@ -100,7 +109,8 @@ namespace {
             FirstRowCase { 3, { 0.6, 0.98, 0.0, 0.9 }, "160", "0,0008", "0,128" },
             // "große Zahlen": Zahl2 always up, Zahl1 always down, each by its own draw.
             FirstRowCase { 4, { 0.4, 0.8, 0.7, 0.0 }, "0,9", "7000", "6300" },
-            FirstRowCase { 4, { 0.4, 0.8, 0.0, 0.7 }, "0,009", "70", "0,63" }));
+            FirstRowCase { 4, { 0.4, 0.8, 0.0, 0.7 }, "0,009", "70", "0,63" }),
+        factorsName<FirstRowCase>);
 
     struct RedrawCase {
         int difficulty;
@@ -131,7 +141,8 @@ namespace {
             // Zahl2 is 10, then Zahl1 is 10, then 8 and 6 stand; both shifts 0.
             RedrawCase { 1, { 0.95, 0.2, 0.2, 0.95, 0.2, 0.6, 0.5, 0.5 }, "8", "6" },
             // At difficulty 3, 10 lies inside Zahl1's range 6..16; both shifts -1.
-            RedrawCase { 3, { 0.2, 0.4, 0.2, 0.6, 0.5, 0.5 }, "1,2", "0,6" }));
+            RedrawCase { 3, { 0.2, 0.4, 0.2, 0.6, 0.5, 0.5 }, "1,2", "0,6" }),
+        factorsName<RedrawCase>);
 
     // --- Second pass: operator and division rows --------------------------------------------
 
@@ -265,7 +276,8 @@ namespace {
 
     INSTANTIATE_TEST_SUITE_P(Multipliziere, SeededRanges,
         ::testing::Values(RangeCase { 1, 5, 9, -1, 1, -1, 1 }, RangeCase { 2, 6, 14, -3, 0, -3, 0 },
-            RangeCase { 3, 6, 16, -4, 1, -4, 1 }, RangeCase { 4, 5, 9, -3, -1, 1, 3 }));
+            RangeCase { 3, 6, 16, -4, 1, -4, 1 }, RangeCase { 4, 5, 9, -3, -1, 1, 3 }),
+        [](const auto& info) { return caseName("difficulty", info.param.difficulty); });
 
     TEST(MultipliziereRanges, DifficultyTwoNeverScalesAFactorUp)
     {
@@ -353,7 +365,10 @@ namespace {
             CheckCase { 0.5, "0,50001", false }, CheckCase { 0.1 * 7, "0,7", true },
             CheckCase { parseLocaleNumber("0,0006") * parseLocaleNumber("0,05"), "0,00003", true },
             CheckCase { parseLocaleNumber("0,0006") * parseLocaleNumber("0,05"), "0,0003", false },
-            CheckCase { 48, "048", true }, CheckCase { 6300, "630", false }));
+            CheckCase { 48, "048", true }, CheckCase { 6300, "630", false }),
+        [](const auto& info) {
+            return caseName("typed", info.param.typed, "Is", info.param.right ? "Right" : "Wrong");
+        });
 
     TEST(MultipliziereExponentForm, TinyProductIsShownAndTypedAlike)
     {
