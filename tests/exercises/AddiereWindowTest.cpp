@@ -81,6 +81,18 @@ TEST_F(AddiereWindowTest, AWholeRoundPlayedWithTheKeyboardEndsAtLevelEight)
     EXPECT_NE(services.scores.records[0].find("Addieren (2)" + drill::spaces(22) + "8"), std::string::npos);
 }
 
+TEST_F(AddiereWindowTest, ScreenReadersHearEachBoxsTask)
+{
+    start();
+    for (int row = 0; row < 5; ++row) {
+        const QString row_ = "_" + QString::number(row);
+        const QString task = QString("Aufgabe %1: %2 %3 %4 =")
+                                 .arg(row + 1)
+                                 .arg(text("Zahl1" + row_), text("RZ" + row_).trimmed(), text("Zahl2" + row_));
+        EXPECT_EQ(child("Zahl3" + row_)->accessibleName(), task);
+    }
+}
+
 TEST_F(AddiereWindowTest, LettersAreDiscardedAndAPointBecomesAComma)
 {
     start();

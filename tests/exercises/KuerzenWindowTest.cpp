@@ -38,6 +38,18 @@ TEST_F(KuerzenWindowTest, ShowsItsTitleAndHidesTheWholeNumbersAndTheReduceHint)
     }
 }
 
+TEST_F(KuerzenWindowTest, ScreenReadersHearTheFractionsAndTheAskedPart)
+{
+    startStop();
+    const int open = openBox();
+    ASSERT_EQ(exercises::groupOf(open), BoxGroup::RightNumerator);
+    const QString task = QString("Aufgabe 1: %1/%2 = ?/%3, Zähler")
+                             .arg(text(BoxGroup::LeftNumerator, 0), text(BoxGroup::LeftDenominator, 0),
+                                 text(BoxGroup::RightDenominator, 0));
+    EXPECT_EQ(box(open)->accessibleName(), task);
+    EXPECT_TRUE(box(BoxGroup::LeftDenominator, 0)->accessibleName().endsWith(", Nenner"));
+}
+
 TEST_F(KuerzenWindowTest, AWholePageTypedAtTheKeyboardRaisesTheLevel)
 {
     choose("Option3");
