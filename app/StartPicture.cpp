@@ -143,16 +143,23 @@ void paintStartPicture(QPainter& painter, QSize size)
     painter.restore();
 }
 
-QIcon drawWindowIcon()
+QImage renderProgramIcon(int size)
 {
-    constexpr int iconSize = 32;
-    QPixmap icon(iconSize, iconSize);
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
-    drawZorpel(painter, QPointF(iconSize / 2.0, iconSize * 0.62), iconSize * 0.3);
-    painter.end();
-    return QIcon(icon);
+    drawZorpel(painter, QPointF(size / 2.0, size * 0.62), size * 0.3);
+    return icon;
+}
+
+QIcon drawWindowIcon()
+{
+    constexpr std::array sizes { 16, 24, 32, 48, 64, 128, 256 };
+    QIcon icon;
+    for (const int size : sizes)
+        icon.addPixmap(QPixmap::fromImage(renderProgramIcon(size)));
+    return icon;
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QRectF>
 #include <QSize>
 
@@ -16,7 +17,12 @@ void paintStartPicture(QPainter& painter, QSize size);
 // Where Zorpel stands in a picture of the given size, antennae included.
 QRectF zorpelArea(QSizeF size);
 
-// Zorpel's face for the window's title bar.
+// Zorpel's face, size pixels square on a transparent ground: one drawing for every size, so the
+// title bar, the task bar and the icon files of the installed program all show the same face.
+QImage renderProgramIcon(int size);
+
+// Zorpel's face for the window's title bar, drawn at the sizes desktops ask for, so it stays
+// sharp at any scale.
 QIcon drawWindowIcon();
 
 } // namespace app

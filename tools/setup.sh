@@ -4,6 +4,8 @@
 set -euo pipefail
 
 packages=(g++ cmake make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation qt6-translations-l10n)
+# Checking the menu entry and the AppStream metadata, and building the .deb.
+packages+=(desktop-file-utils appstream dpkg-dev file)
 
 missing=()
 for package in "${packages[@]}"; do
