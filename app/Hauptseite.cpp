@@ -77,7 +77,6 @@ void Hauptseite::buildWindow()
     picBild_->setObjectName(QStringLiteral("picBild"));
     picBild_->setGeometry(QRect(QPoint(0, 0), pictureSize));
     picBild_->setPicture(paintStartPicture);
-    setWindowIcon(drawWindowIcon());
     picBild_->setToolTip(QStringLiteral("\"Bitte auswählen!"));
     QLabel* title = makeOrangeLabel(
         picBild_, QStringLiteral("rechnen"), QStringLiteral("Mathe-Zorpel 6"), titlePointSize);
