@@ -2,6 +2,7 @@
 
 #include "exercises/AddiereWindow.h"
 #include "exercises/GemZahlWindow.h"
+#include "exercises/GroessenWindow.h"
 #include "exercises/KuerzenWindow.h"
 #include "exercises/MultipliziereWindow.h"
 
@@ -28,7 +29,7 @@ std::vector<ExerciseEntry> exerciseEntries()
             factoryOf<exercises::AddiereWindow>() },
         { QStringLiteral("MnuMult"), QStringLiteral("Multiplizieren von Dezimalbrüchen"),
             factoryOf<exercises::MultipliziereWindow>() },
-        { QStringLiteral("mnugross"), QStringLiteral("Größen"), {} },
+        { QStringLiteral("mnugross"), QStringLiteral("Größen"), factoryOf<exercises::GroessenWindow>() },
     };
 }
 

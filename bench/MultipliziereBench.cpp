@@ -1,6 +1,7 @@
 #include "exercises/Multipliziere.h"
 #include "exercises/MultipliziereWindow.h"
 
+#include "TypedNumbers.h"
 #include "WindowBench.h"
 
 namespace {
@@ -16,13 +17,7 @@ QString rowAnswer(const QWidget& window, int row)
 {
     const double first = bench::labelValue(window, "Zahl1", row);
     const double second = bench::labelValue(window, "Zahl2", row);
-    const double answer = bench::rowSignIs(window, '/', row) ? first / second : first * second;
-    QString decimals = QString::number(answer, 'f', 12);
-    while (decimals.endsWith('0'))
-        decimals.chop(1);
-    if (decimals.endsWith('.'))
-        decimals.chop(1);
-    return decimals.replace('.', ',');
+    return testing_support::typedDecimals(bench::rowSignIs(window, '/', row) ? first / second : first * second);
 }
 
 void MultipliziereEnterUntilMarkShown(benchmark::State& state)

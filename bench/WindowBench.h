@@ -7,6 +7,7 @@
 #include "ui/ExerciseFrame.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,12 +20,12 @@
 namespace bench {
 
 template <typename Exercise>
-void timeGeneratePage(benchmark::State& state, int difficulty)
+void timeGeneratePage(benchmark::State& state, int difficulty, int variant = 0)
 {
     const Exercise exercise;
     drill::MersenneRandom random(42);
     for (auto _ : state)
-        benchmark::DoNotOptimize(exercise.generatePage(difficulty, 0, random));
+        benchmark::DoNotOptimize(exercise.generatePage(difficulty, variant, random));
 }
 
 // The number a row label shows, e.g. column "Zahl1" of row 2.
@@ -45,12 +46,17 @@ using RowAnswer = std::function<QStringList(const QWidget& window, int row)>;
 // From the Enter that completes a row until its mark is painted. The row's earlier boxes are
 // typed and confirmed outside the measurement; a new round starts whenever one ends.
 template <typename Window>
-void timeEnterUntilMarkShown(benchmark::State& state, int difficulty, const RowAnswer& answerOf)
+void timeEnterUntilMarkShown(benchmark::State& state, int difficulty, const RowAnswer& answerOf, int variant = 0)
 {
     testing_support::WindowTestServices services;
     Window window(services.forWindow());
     window.show();
     window.template findChild<QRadioButton*>(QStringLiteral("Option%1").arg(difficulty))->click();
+    if (auto* variants = window.template findChild<QComboBox*>(QStringLiteral("cmbAuswahl"))) {
+        QTest::keyClick(variants, Qt::Key_Home);
+        for (int step = 0; step < variant; ++step)
+            QTest::keyClick(variants, Qt::Key_Down);
+    }
     auto* startStop = window.template findChild<QPushButton*>(QStringLiteral("StartStop"));
     const auto openBox = [&window] { return qobject_cast<ui::AnswerBox*>(window.focusWidget()); };
     for (auto _ : state) {

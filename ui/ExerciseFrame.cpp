@@ -191,12 +191,19 @@ QWidget* ExerciseFrame::buildSelection(const FrameDescription& description)
     connect(group, &QButtonGroup::idClicked, this, [this](int difficulty) { engine_->selectDifficulty(difficulty); });
     column->addLayout(buttons);
 
+    const bool listShown = description.variantsVisible && !description.variants.isEmpty();
+    if (!description.variantsCaption.isEmpty()) {
+        QLabel* caption = arialLabel(selection, QStringLiteral("Text4"), description.variantsCaption, buttonPointSize);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setVisible(listShown);
+        column->addWidget(caption);
+    }
     variants_ = new QComboBox(selection);
     variants_->setObjectName(QStringLiteral("cmbAuswahl"));
     variants_->setFont(arialFont(buttonPointSize - 2));
     variants_->addItems(description.variants);
     variants_->setCurrentIndex(description.initialVariant);
-    variants_->setVisible(description.variantsVisible && !description.variants.isEmpty());
+    variants_->setVisible(listShown);
     connect(variants_, &QComboBox::activated, this, [this](int index) { engine_->selectVariant(index); });
     column->addWidget(variants_);
     return selection;

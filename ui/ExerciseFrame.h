@@ -42,6 +42,7 @@ struct FrameDescription {
     QString titleText;
     QString option4Caption;   // empty when the window has three difficulties
     QStringList variants;     // entries of `cmbAuswahl`; empty when there is no list
+    QString variantsCaption = {};   // a caption over the list (`Text4`); empty for none
     bool variantsVisible = true;
     int initialVariant = 0;
 };

@@ -5,6 +5,7 @@
 #include "exercises/FractionBoxes.h"
 #include "ui/AnswerBox.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,7 +17,8 @@
 
 namespace testing_support {
 
-// Drives a window of the 25-box layout through its widgets, as the pupil does.
+// Drives a window of several boxes per row through its widgets, as the pupil does; the 25-box
+// layout of the fraction windows has helpers of its own.
 template <typename Window>
 class FractionWindowTest : public ::testing::Test {
 protected:
@@ -54,7 +56,8 @@ protected:
     std::vector<int> enabledBoxes() const
     {
         std::vector<int> enabled;
-        for (int index = 0; index < exercises::fractionBoxCount; ++index)
+        const auto boxCount = static_cast<int>(window->engine().view().boxTexts.size());
+        for (int index = 0; index < boxCount; ++index)
             if (box(index)->isEnabled())
                 enabled.push_back(index);
         return enabled;
@@ -85,6 +88,14 @@ protected:
     }
 
     void choose(const QString& option) { QTest::mouseClick(child<QRadioButton>(option), Qt::LeftButton); }
+    // Picks an entry of `cmbAuswahl` with the keyboard, from the top of the list.
+    void chooseVariant(int index)
+    {
+        auto* list = child<QComboBox>(QStringLiteral("cmbAuswahl"));
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int step = 0; step < index; ++step)
+            QTest::keyClick(list, Qt::Key_Down);
+    }
     void startStop() { QTest::mouseClick(child<QPushButton>(QStringLiteral("StartStop")), Qt::LeftButton); }
 
     const drill::RoundState& state() const { return window->engine().state(); }

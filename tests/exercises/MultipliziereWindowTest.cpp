@@ -1,5 +1,6 @@
 #include "exercises/MultipliziereWindow.h"
 
+#include "TypedNumbers.h"
 #include "WindowFakes.h"
 #include "drill/NumberText.h"
 #include "ui/AnswerBox.h"
@@ -42,15 +43,7 @@ protected:
     }
     QString answerTextOf(int row) const { return QString::fromStdString(toLocaleText(answerOf(row))); }
     // The answer as a pupil types it: always in decimals, as the boxes take no "E" and no "-".
-    QString typedAnswerOf(int row) const
-    {
-        QString decimals = QString::number(answerOf(row), 'f', 12);
-        while (decimals.endsWith('0'))
-            decimals.chop(1);
-        if (decimals.endsWith('.'))
-            decimals.chop(1);
-        return decimals.replace('.', ',');
-    }
+    QString typedAnswerOf(int row) const { return testing_support::typedDecimals(answerOf(row)); }
 
     void type(const QString& typed)
     {

@@ -1,5 +1,6 @@
 #include "exercises/Addiere.h"
 #include "exercises/GemZahl.h"
+#include "exercises/Groessen.h"
 #include "exercises/Kuerzen.h"
 #include "exercises/Multipliziere.h"
 
@@ -24,6 +25,7 @@ struct WindowRow {
     double firstBudget;
     std::string recordStart; // date, label, selection and the gap before the level
     bool closeBoxEndsRound;
+    int variant = 0;
 };
 
 std::string recordStart(const std::string& labelWithSelection, int gap)
@@ -47,6 +49,12 @@ const WindowRow windowRows[] {
     { "Kuerzen1", maker<exercises::KuerzenExercise>(), 1, 75, recordStart("Kürzen (1)", 26), false },
     { "Kuerzen3", maker<exercises::KuerzenExercise>(), 3, 120, recordStart("Kürzen (3)", 26), false },
     { "GemZahl2", maker<exercises::GemZahlExercise>(), 2, 100, recordStart("Gemischte Zahlen (2)", 10), false },
+    { "GroessenLengths1", maker<exercises::GroessenExercise>(), 1, 75, recordStart("Größen (1)", 24), false,
+        exercises::GroessenExercise::Lengths },
+    { "GroessenTimes2", maker<exercises::GroessenExercise>(), 2, 125, recordStart("Größen (2)", 24), false,
+        exercises::GroessenExercise::Times },
+    { "GroessenMixedAreas3", maker<exercises::GroessenExercise>(), 3, 165, recordStart("Größen (3)", 24), false,
+        exercises::GroessenExercise::MixedAreas },
 };
 
 class WindowSettingsTest : public ::testing::TestWithParam<WindowRow> {
@@ -73,6 +81,7 @@ protected:
 
 TEST_P(WindowSettingsTest, FirstPageBudgetAndScoreRecordFollowTheSelection)
 {
+    engine.selectVariant(GetParam().variant);
     engine.selectDifficulty(GetParam().difficulty);
     engine.startStop();
     EXPECT_DOUBLE_EQ(engine.state().pageBudget, GetParam().firstBudget);
@@ -86,6 +95,7 @@ TEST_P(WindowSettingsTest, FirstPageBudgetAndScoreRecordFollowTheSelection)
 
 TEST_P(WindowSettingsTest, TheCloseBoxEndsARunningRoundOnlyWhereTheWindowSaysSo)
 {
+    engine.selectVariant(GetParam().variant);
     engine.selectDifficulty(GetParam().difficulty);
     engine.startStop();
     answerFirstRowRight();
