@@ -16,7 +16,7 @@
 
 namespace testing_support {
 
-// Drives a window of the 25-box layout through its widgets, as the pupil does.
+// Drives a window of several boxes per row through its widgets, as the pupil does.
 template <typename Window>
 class FractionWindowTest : public ::testing::Test {
 protected:
@@ -35,9 +35,14 @@ protected:
     }
 
     ui::AnswerBox* box(int index) const { return child<ui::AnswerBox>(QStringLiteral("Zahl3_%1").arg(index)); }
-    ui::AnswerBox* box(exercises::BoxGroup group, int row) const { return box(exercises::boxOf(group, row)); }
-    QString text(exercises::BoxGroup group, int row) const { return box(group, row)->text(); }
-    int number(exercises::BoxGroup group, int row) const { return text(group, row).toInt(); }
+    // A box by its group of five and its row, for any window's group names.
+    template <typename Group>
+    ui::AnswerBox* box(Group group, int row) const { return box(exercises::boxOf(group, row)); }
+    template <typename Group>
+    QString text(Group group, int row) const { return box(group, row)->text(); }
+    template <typename Group>
+    int number(Group group, int row) const { return text(group, row).toInt(); }
+    int boxCount() const { return static_cast<int>(window->engine().view().boxTexts.size()); }
     QString label(const QString& name) const { return child<QLabel>(name)->text(); }
 
     // The box that takes input: the one enabled box, which must also hold the focus.
@@ -54,7 +59,7 @@ protected:
     std::vector<int> enabledBoxes() const
     {
         std::vector<int> enabled;
-        for (int index = 0; index < exercises::fractionBoxCount; ++index)
+        for (int index = 0; index < boxCount(); ++index)
             if (box(index)->isEnabled())
                 enabled.push_back(index);
         return enabled;
