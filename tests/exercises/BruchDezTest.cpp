@@ -1,6 +1,7 @@
 #include "exercises/BruchDez.h"
 
 #include "Fakes.h"
+#include "RowEntry.h"
 #include "ShareDraws.h"
 #include "drill/NumberText.h"
 #include "drill/RoundEngine.h"
@@ -21,6 +22,7 @@ namespace {
 using drill::Verdict;
 using testing_support::addFraction;
 using testing_support::addRowType;
+using testing_support::boxesOf;
 using testing_support::denominatorChoices;
 using testing_support::drawnDenominators;
 using Type = BruchDezExercise::RowType;
@@ -318,39 +320,6 @@ INSTANTIATE_TEST_SUITE_P(Difficulties, BruchDezFractionSets, ::testing::ValuesIn
 
 // ---- Entry and check -----------------------------------------------------------------------
 
-// Typing a row box by box: the boxes that opened, whether each step kept the row's hint, and
-// how the last Enter was judged.
-struct Entry {
-    std::vector<int> boxes;
-    std::vector<Verdict::RowHint> stepHints;
-    Verdict verdict;
-};
-
-Entry enterRow(const drill::Page& page, int row, const Texts& typed)
-{
-    const BruchDezExercise exercise;
-    std::vector<std::string> texts = page.boxTexts;
-    Entry entry { { exercise.openingBox(page, row) }, {}, Verdict::wrong() };
-    for (const std::string& text : typed) {
-        const int box = entry.boxes.back();
-        texts[static_cast<std::size_t>(box)] = text;
-        entry.verdict = exercise.judge(page, row, box, texts);
-        if (entry.verdict.kind != Verdict::Kind::NextBox)
-            break;
-        entry.boxes.push_back(entry.verdict.nextBox);
-        entry.stepHints.push_back(entry.verdict.rowHint);
-    }
-    return entry;
-}
-
-std::vector<int> boxesOf(const std::vector<ShareBox>& groups, int row)
-{
-    std::vector<int> boxes;
-    for (const ShareBox group : groups)
-        boxes.push_back(boxOf(group, row));
-    return boxes;
-}
-
 using Hint = Verdict::RowHint;
 
 struct EntryOrderCase {
@@ -377,7 +346,7 @@ TEST_P(BruchDezEntryOrder, OpensTheAskedBoxesInTurnAndHidesTheHintAtTheSecond)
     for (const ShareBox group : c.order)
         typed.push_back(drill::toLocaleText(boxNumber(page, group, 1)));
 
-    const Entry entry = enterRow(page, 1, typed);
+    const testing_support::RowEntry entry = testing_support::enterRow(BruchDezExercise(), page, 1, typed);
 
     EXPECT_EQ(BruchDezExercise().openingBox(page, 1), boxOf(c.order.front(), 1));
     EXPECT_EQ(entry.boxes, boxesOf(c.order, 1));
@@ -417,7 +386,7 @@ TEST_P(BruchDezCheck, JudgesTheRowAfterItsLastBox)
     const CheckCase& c = GetParam();
     const drill::Page page = pageWith(c.difficulty, 2, c.drawnNumerator, c.drawnDenominator, c.type);
 
-    const Entry entry = enterRow(page, 2, c.typed);
+    const testing_support::RowEntry entry = testing_support::enterRow(BruchDezExercise(), page, 2, c.typed);
 
     EXPECT_EQ(entry.boxes.size(), c.typed.size()) << "every typed text had its box";
     EXPECT_EQ(entry.verdict, c.verdict);

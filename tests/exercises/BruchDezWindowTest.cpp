@@ -1,6 +1,7 @@
 #include "exercises/BruchDezWindow.h"
 
 #include "FractionWindowDriver.h"
+#include "RowEntry.h"
 #include "ShareDraws.h"
 #include "exercises/BruchDez.h"
 
@@ -14,9 +15,15 @@ namespace {
 
 using exercises::BruchDezExercise;
 using exercises::ShareBox;
+using testing_support::boxesOf;
 using Type = BruchDezExercise::RowType;
 
 const QString estimateHint = QStringLiteral("Schätze (+-5%)!");
+
+// The boxes the pupil fills, in order, when a row gives the fraction, the decimal or the percentage.
+const std::vector<ShareBox> afterFraction { ShareBox::Decimal, ShareBox::Percentage };
+const std::vector<ShareBox> afterDecimal { ShareBox::Numerator, ShareBox::Denominator, ShareBox::Percentage };
+const std::vector<ShareBox> afterPercentage { ShareBox::Numerator, ShareBox::Denominator, ShareBox::Decimal };
 
 // A share in lowest terms, as the pupil works it out from the row's given form.
 struct Share {
@@ -70,14 +77,6 @@ protected:
         if (!text(ShareBox::Decimal, row).isEmpty())
             return { numeratorBox, denominatorBox, enterWithPoint(share.percentage()) };
         return { numeratorBox, denominatorBox, enterWithPoint(share.decimal()) };
-    }
-
-    static std::vector<int> boxesOf(std::initializer_list<ShareBox> groups, int row)
-    {
-        std::vector<int> boxes;
-        for (const ShareBox group : groups)
-            boxes.push_back(exercises::boxOf(group, row));
-        return boxes;
     }
 
     // Difficulty 2: row 0 gives 7/25, row 1 the decimal 0,75, row 2 the percentage 37,5,
@@ -163,11 +162,8 @@ TEST_F(BruchDezWindowTest, AWholePageTypedAtTheKeyboardRaisesTheLevel)
         for (int row = 0; row < drill::rowsPerPage; ++row) {
             const bool fractionShown = !text(ShareBox::Numerator, row).isEmpty();
             const bool decimalShown = !text(ShareBox::Decimal, row).isEmpty();
-            const std::vector<int> expectedPath = fractionShown
-                ? boxesOf({ ShareBox::Decimal, ShareBox::Percentage }, row)
-                : decimalShown ? boxesOf({ ShareBox::Numerator, ShareBox::Denominator, ShareBox::Percentage }, row)
-                               : boxesOf({ ShareBox::Numerator, ShareBox::Denominator, ShareBox::Decimal }, row);
-            EXPECT_EQ(answerRow(row), expectedPath) << "page " << page << " row " << row;
+            const auto& path = fractionShown ? afterFraction : decimalShown ? afterDecimal : afterPercentage;
+            EXPECT_EQ(answerRow(row), boxesOf(path, row)) << "page " << page << " row " << row;
             if (row < 4) {
                 EXPECT_EQ(mark(row), ShownMark::Right);
             }
@@ -188,11 +184,11 @@ TEST_F(BruchDezWindowTest, FocusFollowsEachRowTypesEntryOrder)
     EXPECT_EQ(text(ShareBox::Percentage, 2), "37,5");
 
     EXPECT_EQ(openBox(), 0);
-    EXPECT_EQ(answerRow(0), boxesOf({ ShareBox::Decimal, ShareBox::Percentage }, 0));
+    EXPECT_EQ(answerRow(0), boxesOf(afterFraction, 0));
     EXPECT_EQ(openBox(), 6);
-    EXPECT_EQ(answerRow(1), boxesOf({ ShareBox::Numerator, ShareBox::Denominator, ShareBox::Percentage }, 1));
+    EXPECT_EQ(answerRow(1), boxesOf(afterDecimal, 1));
     EXPECT_EQ(openBox(), 7);
-    EXPECT_EQ(answerRow(2), boxesOf({ ShareBox::Numerator, ShareBox::Denominator, ShareBox::Decimal }, 2));
+    EXPECT_EQ(answerRow(2), boxesOf(afterPercentage, 2));
     EXPECT_EQ(openBox(), 3);
     EXPECT_EQ(text(ShareBox::Decimal, 0), "0,28") << "answered rows keep their numbers";
     EXPECT_EQ(text(ShareBox::Percentage, 2), "37,5");
