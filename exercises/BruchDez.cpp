@@ -67,12 +67,18 @@ std::span<const ShareBox> givenBoxes(int rowType)
     }
 }
 
+int drawDenominator(int difficulty, drill::RandomSource& random)
+{
+    if (difficulty == BruchDezExercise::estimating)
+        return drill::drawFloor(random.drawSingle(), estimateDenominatorCount, estimateDenominatorFirst);
+    const int choices = denominatorsDrawn.at(static_cast<std::size_t>(std::clamp(difficulty, 1, 3) - 1));
+    return denominators.at(static_cast<std::size_t>(drill::drawFloor(random.drawSingle(), choices, 0)));
+}
+
+// Denominator first, then a numerator from 1 to one less.
 Fraction drawFraction(int difficulty, drill::RandomSource& random)
 {
-    const int denominator = difficulty == BruchDezExercise::estimating
-        ? drill::drawFloor(random.drawSingle(), estimateDenominatorCount, estimateDenominatorFirst)
-        : denominators.at(static_cast<std::size_t>(drill::drawFloor(random.drawSingle(),
-              denominatorsDrawn.at(static_cast<std::size_t>(std::clamp(difficulty, 1, 3) - 1)), 0)));
+    const int denominator = drawDenominator(difficulty, random);
     const int numerator = drill::drawFloor(random.drawSingle(), denominator - 1, 1);
     return { numerator, denominator };
 }
