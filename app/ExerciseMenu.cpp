@@ -1,6 +1,7 @@
 #include "app/ExerciseMenu.h"
 
 #include "exercises/AddiereWindow.h"
+#include "exercises/BruchDezWindow.h"
 #include "exercises/GemZahlWindow.h"
 #include "exercises/GroessenWindow.h"
 #include "exercises/KuerzenWindow.h"
@@ -20,7 +21,8 @@ std::vector<ExerciseEntry> exerciseEntries()
     return {
         { QStringLiteral("mnukuerzen"), QStringLiteral("Kürzen und Erweitern"),
             factoryOf<exercises::KuerzenWindow>() },
-        { QStringLiteral("mnubruchdez"), QStringLiteral("Brüche in Prozent umwandeln"), {} },
+        { QStringLiteral("mnubruchdez"), QStringLiteral("Brüche in Prozent umwandeln"),
+            factoryOf<exercises::BruchDezWindow>() },
         { QStringLiteral("mnugemzahl"), QStringLiteral("Gemischte Zahlen"),
             factoryOf<exercises::GemZahlWindow>() },
         { QStringLiteral("MnuAnteilBruch"), QStringLiteral("Anteil als Bruch"), {} },

@@ -28,6 +28,9 @@ struct Page {
     std::vector<double> expected;
     std::array<int, rowsPerPage> rowType {};
     std::array<std::string, rowsPerPage> hints {};   // shown beside the rows of a fresh page
+    // The selection the page was drawn for, which some checks judge by; the engine records it.
+    int difficulty = 1;
+    int variant = 0;
 
     const std::string& label(std::string_view column, int row) const;
 };

@@ -4,11 +4,11 @@
 
 namespace exercises {
 
-drill::Page emptyFractionPage()
+drill::Page emptyFractionPage(int boxCount)
 {
     drill::Page page;
-    page.boxTexts.assign(fractionBoxCount, {});
-    page.expected.assign(fractionBoxCount, 0.0);
+    page.boxTexts.assign(static_cast<std::size_t>(boxCount), {});
+    page.expected.assign(static_cast<std::size_t>(boxCount), 0.0);
     return page;
 }
 

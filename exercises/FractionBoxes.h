@@ -3,6 +3,7 @@
 #include "drill/Exercise.h"
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace exercises {
@@ -19,18 +20,24 @@ enum class BoxGroup {
 
 inline constexpr int fractionBoxCount = 5 * drill::rowsPerPage;
 
-constexpr int boxOf(BoxGroup group, int row)
+// Any window whose boxes come in groups of five, one per row, names its groups by an enum
+// numbered from 0 in the order of the groups' boxes.
+template <typename Group>
+    requires std::is_enum_v<Group>
+constexpr int boxOf(Group group, int row)
 {
     return static_cast<int>(group) * drill::rowsPerPage + row;
 }
 
-constexpr BoxGroup groupOf(int box)
+template <typename Group = BoxGroup>
+    requires std::is_enum_v<Group>
+constexpr Group groupOf(int box)
 {
-    return static_cast<BoxGroup>(box / drill::rowsPerPage);
+    return static_cast<Group>(box / drill::rowsPerPage);
 }
 
 // A page with every box empty and every box's number 0, for a generator to fill.
-drill::Page emptyFractionPage();
+drill::Page emptyFractionPage(int boxCount = fractionBoxCount);
 
 // Writes the box's number into the box, as the pupil sees a given number.
 void showBox(drill::Page& page, int box);

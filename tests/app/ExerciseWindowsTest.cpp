@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,11 +89,32 @@ protected:
     std::unique_ptr<ui::ExerciseFrame> window;
 };
 
-// An expected value as the pupil types it: twelve digits are more than any task asks for, and
-// fewer than the floating-point noise of a computed value needs.
-QString typedAnswer(double expected)
+// An expected value as the pupil types it: a value that reads the same to ten and to twelve
+// digits is an exact decimal, free of the floating-point noise of its computation. Any other
+// (an estimate's 42,0289855072…) is never typed in full.
+std::optional<QString> typedAnswer(double expected)
 {
-    return QString::fromStdString(drill::toLocaleText(QString::number(expected, 'g', 12).toDouble()));
+    const double exact = QString::number(expected, 'g', 10).toDouble();
+    if (exact != QString::number(expected, 'g', 12).toDouble())
+        return std::nullopt;
+    return QString::fromStdString(drill::toLocaleText(exact));
+}
+
+// The boxes the pupil fills in a row when every entry is right, in the order they open.
+std::vector<int> askedBoxes(const drill::Exercise& exercise, const drill::Page& page, int row)
+{
+    std::vector<std::string> texts = page.boxTexts;
+    std::vector<int> asked { exercise.openingBox(page, row) };
+    for (std::size_t step = 0; step < texts.size(); ++step) {
+        const int box = asked.back();
+        const auto at = static_cast<std::size_t>(box);
+        texts[at] = drill::toLocaleText(QString::number(page.expected.at(at), 'g', 12).toDouble());
+        const drill::Verdict verdict = exercise.judge(page, row, box, texts);
+        if (verdict.kind != drill::Verdict::Kind::NextBox)
+            break;
+        asked.push_back(verdict.nextBox);
+    }
+    return asked;
 }
 
 bool fits(const QWidget& control, const QString& text)
@@ -150,17 +172,18 @@ TEST_P(ExerciseWindows, ShowEveryNumberOfTheirPagesWhole)
                         ASSERT_TRUE(fits(*label, text)) << name.toStdString() << " cuts off " << text.toStdString();
                     }
                 for (int index = 0; index < boxCount(); ++index) {
-                    if (box(index)->isHidden())
-                        continue;
-                    const auto at = static_cast<std::size_t>(index);
-                    QStringList texts { QString::fromStdString(shown.boxTexts.at(at)) };
-                    if (at < shown.expected.size())
-                        texts << typedAnswer(shown.expected[at]);
-                    for (const QString& text : texts)
-                        ASSERT_TRUE(fits(*box(index), text))
-                            << "Zahl3_" << index << " cuts off " << text.toStdString() << " at difficulty "
-                            << difficulty << ", variant " << variant;
+                    const QString given = QString::fromStdString(shown.boxTexts.at(static_cast<std::size_t>(index)));
+                    ASSERT_TRUE(fits(*box(index), given)) << "Zahl3_" << index << " cuts off " << given.toStdString();
                 }
+                drill::Page judged = shown;
+                judged.difficulty = difficulty;
+                judged.variant = variant;
+                for (int row = 0; row < drill::rowsPerPage; ++row)
+                    for (const int index : askedBoxes(window->exercise(), judged, row))
+                        if (const auto typed = typedAnswer(shown.expected.at(static_cast<std::size_t>(index))))
+                            ASSERT_TRUE(fits(*box(index), *typed))
+                                << "Zahl3_" << index << " cuts off the answer " << typed->toStdString()
+                                << " at difficulty " << difficulty << ", variant " << variant;
             }
         }
 }

@@ -97,6 +97,24 @@ TEST_F(RoundEngineTest, StartOpensTheFirstRowOfAFreshPage)
     EXPECT_EQ(view().barColour, (drill::Rgb { 255, 0, 0 }));
 }
 
+TEST_F(RoundEngineTest, EveryPageRecordsTheSelectionItWasDrawnFor)
+{
+    engine.selectDifficulty(3);
+    engine.selectVariant(1);
+    engine.startStop();
+    EXPECT_EQ(view().page.difficulty, 3);
+    EXPECT_EQ(view().page.variant, 1);
+    completePage();
+    ASSERT_EQ(exercise.pagesMade, 2);
+    EXPECT_EQ(view().page.difficulty, 3) << "a following page";
+    engine.startStop();
+    engine.selectDifficulty(2);
+    engine.selectVariant(0);
+    engine.startStop();
+    EXPECT_EQ(view().page.difficulty, 2);
+    EXPECT_EQ(view().page.variant, 0);
+}
+
 TEST_F(RoundEngineTest, RightAnswersMoveDownTheRowsAndACompletedPageRaisesTheLevel)
 {
     engine.startStop();

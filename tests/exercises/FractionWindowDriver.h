@@ -17,8 +17,7 @@
 
 namespace testing_support {
 
-// Drives a window of several boxes per row through its widgets, as the pupil does; the 25-box
-// layout of the fraction windows has helpers of its own.
+// Drives a window of several boxes per row through its widgets, as the pupil does.
 template <typename Window>
 class FractionWindowTest : public ::testing::Test {
 protected:
@@ -37,9 +36,14 @@ protected:
     }
 
     ui::AnswerBox* box(int index) const { return child<ui::AnswerBox>(QStringLiteral("Zahl3_%1").arg(index)); }
-    ui::AnswerBox* box(exercises::BoxGroup group, int row) const { return box(exercises::boxOf(group, row)); }
-    QString text(exercises::BoxGroup group, int row) const { return box(group, row)->text(); }
-    int number(exercises::BoxGroup group, int row) const { return text(group, row).toInt(); }
+    // A box by its group of five and its row, for any window's group names.
+    template <typename Group>
+    ui::AnswerBox* box(Group group, int row) const { return box(exercises::boxOf(group, row)); }
+    template <typename Group>
+    QString text(Group group, int row) const { return box(group, row)->text(); }
+    template <typename Group>
+    int number(Group group, int row) const { return text(group, row).toInt(); }
+    int boxCount() const { return static_cast<int>(window->engine().view().boxTexts.size()); }
     QString label(const QString& name) const { return child<QLabel>(name)->text(); }
 
     // The box that takes input: the one enabled box, which must also hold the focus.
@@ -56,8 +60,7 @@ protected:
     std::vector<int> enabledBoxes() const
     {
         std::vector<int> enabled;
-        const auto boxCount = static_cast<int>(window->engine().view().boxTexts.size());
-        for (int index = 0; index < boxCount; ++index)
+        for (int index = 0; index < boxCount(); ++index)
             if (box(index)->isEnabled())
                 enabled.push_back(index);
         return enabled;

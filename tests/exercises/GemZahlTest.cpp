@@ -2,6 +2,7 @@
 
 #include "CaseNames.h"
 #include "FractionDraws.h"
+#include "RowEntry.h"
 #include "exercises/FractionBoxes.h"
 #include "exercises/Fractions.h"
 
@@ -15,6 +16,7 @@ namespace exercises {
 namespace {
 
 using drill::Verdict;
+using testing_support::boxesOf;
 using testing_support::caseName;
 using testing_support::drawFor;
 using Type = GemZahlExercise::RowType;
@@ -173,36 +175,6 @@ TEST_P(GemZahlSeededPages, StayWithinTheDifficultysRanges)
 INSTANTIATE_TEST_SUITE_P(Difficulties, GemZahlSeededPages, ::testing::Values(1, 2, 3),
     [](const auto& info) { return caseName("difficulty", info.param); });
 
-// Typing a row box by box: the boxes that opened, and how the last Enter was judged.
-struct Entry {
-    std::vector<int> boxes;
-    Verdict verdict;
-};
-
-Entry enterRow(const drill::Page& page, int row, const Texts& typed)
-{
-    const GemZahlExercise exercise;
-    std::vector<std::string> texts = page.boxTexts;
-    Entry entry { { exercise.openingBox(page, row) }, Verdict::wrong() };
-    for (const std::string& text : typed) {
-        const int box = entry.boxes.back();
-        texts[box] = text;
-        entry.verdict = exercise.judge(page, row, box, texts);
-        if (entry.verdict.kind != Verdict::Kind::NextBox)
-            break;
-        entry.boxes.push_back(entry.verdict.nextBox);
-    }
-    return entry;
-}
-
-std::vector<int> boxesOf(const std::vector<BoxGroup>& side, int row)
-{
-    std::vector<int> boxes;
-    for (const BoxGroup group : side)
-        boxes.push_back(boxOf(group, row));
-    return boxes;
-}
-
 struct AnswerCase {
     Type type;
     Texts typed;
@@ -226,7 +198,7 @@ TEST_P(GemZahlCheck, JudgesTheRowAfterItsLastBoxComparingEveryBoxExactly)
     const drill::Page page = pageWith(1, row, 3, 2, 5, c.type);
     const auto& asked = c.type == Type::MixedGiven ? improperSide : mixedSide;
 
-    const Entry entry = enterRow(page, row, c.typed);
+    const testing_support::RowEntry entry = testing_support::enterRow(GemZahlExercise(), page, row, c.typed);
 
     EXPECT_EQ(entry.boxes, boxesOf(asked, row)) << "each Enter opens the box five further on";
     EXPECT_EQ(entry.verdict, c.verdict);

@@ -1,4 +1,5 @@
 #include "exercises/Addiere.h"
+#include "exercises/BruchDez.h"
 #include "exercises/GemZahl.h"
 #include "exercises/Groessen.h"
 #include "exercises/Kuerzen.h"
@@ -49,6 +50,9 @@ const WindowRow windowRows[] {
     { "Kuerzen1", maker<exercises::KuerzenExercise>(), 1, 75, recordStart("Kürzen (1)", 26), false },
     { "Kuerzen3", maker<exercises::KuerzenExercise>(), 3, 120, recordStart("Kürzen (3)", 26), false },
     { "GemZahl2", maker<exercises::GemZahlExercise>(), 2, 100, recordStart("Gemischte Zahlen (2)", 10), false },
+    { "BruchDez1", maker<exercises::BruchDezExercise>(), 1, 100, recordStart("Brüche in Prozent (1)", 10), false },
+    { "BruchDez3", maker<exercises::BruchDezExercise>(), 3, 160, recordStart("Brüche in Prozent (3)", 10), false },
+    { "BruchDez4", maker<exercises::BruchDezExercise>(), 4, 100, recordStart("Brüche in Prozent (4)", 10), false },
     { "GroessenLengths1", maker<exercises::GroessenExercise>(), 1, 75, recordStart("Größen (1)", 24), false,
         exercises::GroessenExercise::Lengths },
     { "GroessenTimes2", maker<exercises::GroessenExercise>(), 2, 125, recordStart("Größen (2)", 24), false,
