@@ -4,12 +4,17 @@
 
 namespace exercises {
 
-drill::Page emptyFractionPage()
+drill::Page emptyPage(int boxCount)
 {
     drill::Page page;
-    page.boxTexts.assign(fractionBoxCount, {});
-    page.expected.assign(fractionBoxCount, 0.0);
+    page.boxTexts.assign(static_cast<std::size_t>(boxCount), {});
+    page.expected.assign(static_cast<std::size_t>(boxCount), 0.0);
     return page;
+}
+
+drill::Page emptyFractionPage()
+{
+    return emptyPage(fractionBoxCount);
 }
 
 void showBox(drill::Page& page, int box)

@@ -30,6 +30,7 @@ constexpr BoxGroup groupOf(int box)
 }
 
 // A page with every box empty and every box's number 0, for a generator to fill.
+drill::Page emptyPage(int boxCount);
 drill::Page emptyFractionPage();
 
 // Writes the box's number into the box, as the pupil sees a given number.

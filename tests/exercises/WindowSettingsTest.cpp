@@ -1,4 +1,6 @@
 #include "exercises/Addiere.h"
+#include "exercises/AnteilBruch.h"
+#include "exercises/AnteilProzent.h"
 #include "exercises/GemZahl.h"
 #include "exercises/Kuerzen.h"
 #include "exercises/Multipliziere.h"
@@ -47,6 +49,11 @@ const WindowRow windowRows[] {
     { "Kuerzen1", maker<exercises::KuerzenExercise>(), 1, 75, recordStart("Kürzen (1)", 26), false },
     { "Kuerzen3", maker<exercises::KuerzenExercise>(), 3, 120, recordStart("Kürzen (3)", 26), false },
     { "GemZahl2", maker<exercises::GemZahlExercise>(), 2, 100, recordStart("Gemischte Zahlen (2)", 10), false },
+    { "AnteilProzent1", maker<exercises::AnteilProzentExercise>(), 1, 75, recordStart("Anteil in Prozent (1)", 11),
+        false },
+    { "AnteilProzent3", maker<exercises::AnteilProzentExercise>(), 3, 120, recordStart("Anteil in Prozent (3)", 11),
+        false },
+    { "AnteilBruch2", maker<exercises::AnteilBruchExercise>(), 2, 120, recordStart("Anteil als Bruch (2)", 12), false },
 };
 
 class WindowSettingsTest : public ::testing::TestWithParam<WindowRow> {
