@@ -7,6 +7,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -16,7 +18,8 @@
 
 namespace testing_support {
 
-// Drives a window of the 25-box layout through its widgets, as the pupil does.
+// Drives a window with several boxes per row through its widgets, as the pupil does; the
+// group helpers serve the 25-box layout.
 template <typename Window>
 class FractionWindowTest : public ::testing::Test {
 protected:
@@ -51,10 +54,12 @@ protected:
         return open.front();
     }
 
+    int boxCount() const { return static_cast<int>(window->engine().view().boxTexts.size()); }
+
     std::vector<int> enabledBoxes() const
     {
         std::vector<int> enabled;
-        for (int index = 0; index < exercises::fractionBoxCount; ++index)
+        for (int index = 0; index < boxCount(); ++index)
             if (box(index)->isEnabled())
                 enabled.push_back(index);
         return enabled;
@@ -71,6 +76,18 @@ protected:
         QTest::keyClicks(box(index), typed);
         QTest::keyClick(box(index), Qt::Key_Return);
         return index;
+    }
+
+    // Whether the box shows `shown` whole: its advance fits the room the style leaves for text.
+    static bool fitsInto(const ui::AnswerBox* answer, const QString& shown)
+    {
+        constexpr int innerMargin = 2;   // QLineEdit keeps this much on each side of its text
+        QStyleOptionFrame option;
+        option.initFrom(answer);
+        option.lineWidth = answer->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, answer);
+        const QRect room = answer->style()->subElementRect(QStyle::SE_LineEditContents, &option, answer)
+                               .marginsRemoved(answer->textMargins());
+        return answer->fontMetrics().horizontalAdvance(shown) <= room.width() - 2 * innerMargin;
     }
 
     enum class ShownMark { Empty, Right, Wrong };
