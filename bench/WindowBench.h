@@ -19,12 +19,12 @@
 namespace bench {
 
 template <typename Exercise>
-void timeGeneratePage(benchmark::State& state, int difficulty)
+void timeGeneratePage(benchmark::State& state, int difficulty, int variant = 0)
 {
     const Exercise exercise;
     drill::MersenneRandom random(42);
     for (auto _ : state)
-        benchmark::DoNotOptimize(exercise.generatePage(difficulty, 0, random));
+        benchmark::DoNotOptimize(exercise.generatePage(difficulty, variant, random));
 }
 
 // The number a row label shows, e.g. column "Zahl1" of row 2.
