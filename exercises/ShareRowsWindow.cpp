@@ -4,7 +4,6 @@
 #include "ui/AnswerBox.h"
 #include "ui/Labels.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -48,6 +47,12 @@ QLabel* headingOnWhite(QLabel* heading)
     return heading;
 }
 
+// The fixed words of a row, `Label1` .. `Label10`: single controls, not an indexed array.
+QLabel* rowWord(QWidget* parent, int number, const QString& word)
+{
+    return ui::makeLabel(parent, QStringLiteral("Label%1").arg(number), word, ui::arialFont(rowPointSize));
+}
+
 int topOf(int row)
 {
     return firstTaskGridRow + row * gridRowsPerTask;
@@ -58,12 +63,7 @@ ShareRowsWindow::ShareRowsWindow(std::unique_ptr<drill::Exercise> exercise, cons
     const ui::FrameDescription& description, ShareShape shape, QWidget* parent)
     : ExerciseFrame(std::move(exercise), services, description, parent)
 {
-    auto* rows = new QFrame(this);
-    rows->setObjectName(QStringLiteral("frmZeiten"));
-    rows->setFrameShape(QFrame::StyledPanel);
-    auto* grid = new QGridLayout(rows);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(2);
+    QGridLayout* grid = addTaskFrame(SpareColumn);
     layOutHeadings(grid, shape);
     for (int row = 0; row < drill::rowsPerPage; ++row) {
         if (shape == ShareShape::Percent)
@@ -73,9 +73,6 @@ ShareRowsWindow::ShareRowsWindow(std::unique_ptr<drill::Exercise> exercise, cons
         if (row + 1 < drill::rowsPerPage)
             grid->setRowMinimumHeight(topOf(row) + 2, gapBetweenTasks);
     }
-    // Width the window has to spare goes to the right of the marks, so each row stays together.
-    grid->setColumnStretch(SpareColumn, 1);
-    rowGrid()->addWidget(rows, 0, 0);
     finishLayout();
 }
 
@@ -116,8 +113,7 @@ void ShareRowsWindow::layOutFractionRow(QGridLayout* grid, int row)
     ui::AnswerBox* denominator = answerBox(boxOf(ShareColumn::BelowShare, row));
     for (ui::AnswerBox* box : { numerator, denominator })
         styleBox(box, fractionPointSize, widestFractionTermTexts);
-    QLabel* of = ui::makeLabel(this, QStringLiteral("Label%1").arg(row + 6), QStringLiteral("von"),
-        ui::arialFont(rowPointSize));
+    QLabel* of = rowWord(this, row + 6, QStringLiteral("von"));
     grid->addWidget(numerator, topOf(row), ShareColumnIndex);
     grid->addWidget(denominator, topOf(row) + 1, ShareColumnIndex);
     grid->addWidget(of, topOf(row), OfColumn, 2, 1, Qt::AlignVCenter);
@@ -138,8 +134,7 @@ QWidget* ShareRowsWindow::layOutWholeAndPart(QGridLayout* grid, int row, const Q
     ui::AnswerBox* part = answerBox(boxOf(ShareColumn::Part, row));
     for (ui::AnswerBox* box : { whole, part })
         styleBox(box, rowPointSize, widestTexts);
-    QLabel* gives = ui::makeLabel(this, QStringLiteral("Label%1").arg(row + 1), QStringLiteral("ergibt"),
-        ui::arialFont(rowPointSize));
+    QLabel* gives = rowWord(this, row + 1, QStringLiteral("ergibt"));
     grid->addWidget(whole, topOf(row), WholeColumn, 2, 1, Qt::AlignVCenter);
     grid->addWidget(gives, topOf(row), GivesColumn, 2, 1, Qt::AlignVCenter);
     grid->addWidget(part, topOf(row), PartColumn, 2, 1, Qt::AlignVCenter);

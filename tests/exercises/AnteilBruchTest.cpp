@@ -1,6 +1,7 @@
 #include "exercises/AnteilBruch.h"
 
 #include "FractionDraws.h"
+#include "ShareRows.h"
 #include "exercises/Fractions.h"
 #include "exercises/Shares.h"
 
@@ -16,6 +17,8 @@ namespace {
 
 using drill::Verdict;
 using testing_support::drawFor;
+using testing_support::expectedRow;
+using testing_support::shownRow;
 
 constexpr double shrinks = 0.1;   // the last step at difficulty 3
 constexpr double stays = 0.5;
@@ -51,22 +54,6 @@ drill::Page pageWith(int difficulty, int variant, const RowDraws& first, double 
     drill::Page page = AnteilBruchExercise().generatePage(difficulty, variant, random);
     EXPECT_EQ(random.remaining(), 0u) << "every draw is used, in order";
     return page;
-}
-
-std::vector<std::string> shownRow(const drill::Page& page, int row)
-{
-    std::vector<std::string> texts;
-    for (const ShareColumn column : { ShareColumn::Share, ShareColumn::BelowShare, ShareColumn::Whole, ShareColumn::Part })
-        texts.push_back(page.boxTexts[boxOf(column, row)]);
-    return texts;
-}
-
-std::vector<double> expectedRow(const drill::Page& page, int row)
-{
-    std::vector<double> numbers;
-    for (const ShareColumn column : { ShareColumn::Share, ShareColumn::BelowShare, ShareColumn::Whole, ShareColumn::Part })
-        numbers.push_back(page.expected[boxOf(column, row)]);
-    return numbers;
 }
 
 struct DrawCase {

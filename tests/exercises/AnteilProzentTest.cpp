@@ -1,6 +1,7 @@
 #include "exercises/AnteilProzent.h"
 
 #include "FractionDraws.h"
+#include "ShareRows.h"
 #include "exercises/Shares.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ namespace {
 
 using drill::Verdict;
 using testing_support::drawFor;
+using testing_support::shownRow;
 
 constexpr double counts = 0.75;        // a draw that passes "r > 0.5"
 constexpr double half = 0.5;           // exactly one half: does not pass
@@ -100,14 +102,6 @@ INSTANTIATE_TEST_SUITE_P(Rows, AnteilProzentDraws,
         DrawCase { "ThreePercentOfSeven", 3,
             joined({ tensDraws(4, 7, 0.2), { counts }, smallDraws(3, 7, counts), { shrinks } }), 3, 7 }),
     [](const ::testing::TestParamInfo<DrawCase>& info) { return std::string(info.param.name); });
-
-std::vector<std::string> shownRow(const drill::Page& page, int row)
-{
-    std::vector<std::string> texts;
-    for (const ShareColumn column : { ShareColumn::Share, ShareColumn::BelowShare, ShareColumn::Whole, ShareColumn::Part })
-        texts.push_back(page.boxTexts[boxOf(column, row)]);
-    return texts;
-}
 
 const std::vector<double> threePercentOfSeven
     = joined({ tensDraws(4, 7, 0.2), { counts }, smallDraws(3, 7, counts), { shrinks } });
@@ -206,38 +200,41 @@ std::set<double> unite(const std::set<double>& a, const std::set<double>& b)
     return both;
 }
 
-TEST(AnteilProzentRanges, DifficultyOneIsWholeFromFourTo810)
+struct RangeCase {
+    int difficulty;
+    std::set<double> percents;
+    std::set<double> wholesOfTens;
+    std::set<double> wholesOfUnits;
+    bool partsWhole;
+    double smallestPart;
+    double largestPart;
+};
+
+void PrintTo(const RangeCase& c, std::ostream* out) { *out << "difficulty " << c.difficulty; }
+
+class AnteilProzentRanges : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(AnteilProzentRanges, PercentagesWholesAndPartsSpanTheDifficultysTable)
 {
-    const Seen seen = seenOnPages(1);
-    EXPECT_EQ(seen.percents, steps(2, 9, 1));
-    EXPECT_EQ(seen.wholesOfUnits, steps(2, 9, 1, { 100, 1000 }));
-    EXPECT_TRUE(seen.partsWhole);
-    EXPECT_EQ(seen.smallestPart, 4);
-    EXPECT_EQ(seen.largestPart, 810);
+    const RangeCase& c = GetParam();
+    const Seen seen = seenOnPages(c.difficulty);
+    EXPECT_EQ(seen.percents, c.percents);
+    EXPECT_EQ(seen.wholesOfTens, c.wholesOfTens) << "beside percentages in tens";
+    EXPECT_EQ(seen.wholesOfUnits, c.wholesOfUnits) << "beside percentages 2..9";
+    EXPECT_EQ(seen.partsWhole, c.partsWhole);
+    EXPECT_DOUBLE_EQ(seen.smallestPart, c.smallestPart);
+    EXPECT_DOUBLE_EQ(seen.largestPart, c.largestPart);
 }
 
-TEST(AnteilProzentRanges, DifficultyTwoIsWholeFromTenTo1350)
-{
-    const Seen seen = seenOnPages(2);
-    EXPECT_EQ(seen.percents, steps(20, 90, 10));
-    EXPECT_EQ(seen.wholesOfTens, steps(5, 15, 1, { 100, 10 }));
-    EXPECT_TRUE(seen.partsWhole);
-    EXPECT_EQ(seen.smallestPart, 10);
-    EXPECT_EQ(seen.largestPart, 1350);
-}
+// Difficulty 3 rows keep percentages in tens about half the time, and every whole may then
+// shrink or grow tenfold once more.
+INSTANTIATE_TEST_SUITE_P(Difficulties, AnteilProzentRanges,
+    ::testing::Values(RangeCase { 1, steps(2, 9, 1), {}, steps(2, 9, 1, { 100, 1000 }), true, 4, 810 },
+        RangeCase { 2, steps(20, 90, 10), steps(5, 15, 1, { 100, 10 }), {}, true, 10, 1350 },
+        RangeCase { 3, unite(steps(2, 9, 1), steps(20, 90, 10)), steps(5, 15, 1, { 1, 10, 100, 1000 }),
+            steps(2, 9, 1, { 1, 10, 100, 1000 }), false, 0.04, 13500 }));
 
-TEST(AnteilProzentRanges, DifficultyThreeMixesBothPercentagesWithWholesScaledByTen)
-{
-    const Seen seen = seenOnPages(3);
-    EXPECT_EQ(seen.percents, unite(steps(2, 9, 1), steps(20, 90, 10)));
-    EXPECT_EQ(seen.wholesOfTens, steps(5, 15, 1, { 1, 10, 100, 1000 }));
-    EXPECT_EQ(seen.wholesOfUnits, steps(2, 9, 1, { 1, 10, 100, 1000 }));
-    EXPECT_FALSE(seen.partsWhole);
-    EXPECT_DOUBLE_EQ(seen.smallestPart, 0.04);
-    EXPECT_EQ(seen.largestPart, 13500);
-}
-
-TEST(AnteilProzentRanges, GemischtAsksEachQuestionAboutAsOften)
+TEST(AnteilProzentQuestion, GemischtAsksEachQuestionAboutAsOften)
 {
     const Seen seen = seenOnPages(2);
     for (const int question : { 1, 2, 3 })
