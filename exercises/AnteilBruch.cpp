@@ -118,6 +118,7 @@ drill::Page AnteilBruchExercise::generatePage(int difficulty, int variant, drill
             = fromTenths(task.whole * tenths * share.numerator / share.denominator);
         for (const ShareColumn given : givenColumns(question))
             showBox(page, boxOf(given, row));
+        // A shown fraction is its numerator over its denominator.
         if (question != ShareQuestion::Share)
             showBox(page, boxOf(ShareColumn::BelowShare, row));
     }

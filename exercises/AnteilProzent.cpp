@@ -65,10 +65,16 @@ Task drawTask(int difficulty, drill::RandomSource& random)
     return task;
 }
 
-// A given part in hundredths, so that no floating-point noise of p * G / 100 shows.
-std::string partText(double part)
+// A given part is shown in hundredths, so that no floating-point noise of p * G / 100 shows;
+// it keeps its unrounded value for the check.
+void showGiven(drill::Page& page, int box)
 {
-    return drill::toLocaleText(std::nearbyint(part * hundred) / hundred);
+    if (columnOf(box) != ShareColumn::Part) {
+        showBox(page, box);
+        return;
+    }
+    const double part = page.expected.at(static_cast<std::size_t>(box));
+    page.boxTexts.at(static_cast<std::size_t>(box)) = drill::toLocaleText(std::nearbyint(part * hundred) / hundred);
 }
 
 ShareQuestion questionOf(const drill::Page& page, int row)
@@ -98,15 +104,12 @@ drill::Page AnteilProzentExercise::generatePage(int difficulty, int variant, dri
     for (int row = 0; row < drill::rowsPerPage; ++row) {
         const Task task = drawTask(difficulty, random);
         const ShareQuestion question = drawQuestion(variant, random);
-        const int part = boxOf(ShareColumn::Part, row);
         page.rowType[static_cast<std::size_t>(row)] = static_cast<int>(question);
         page.expected[boxOf(ShareColumn::Share, row)] = task.percent;
         page.expected[boxOf(ShareColumn::Whole, row)] = task.whole;
-        page.expected[part] = task.percent * task.whole / hundred;
+        page.expected[boxOf(ShareColumn::Part, row)] = task.percent * task.whole / hundred;
         for (const ShareColumn given : givenColumns(question))
-            showBox(page, boxOf(given, row));
-        if (question != ShareQuestion::Part)
-            page.boxTexts[part] = partText(page.expected[part]);
+            showGiven(page, boxOf(given, row));
         page.boxTexts[boxOf(ShareColumn::BelowShare, row)] = percentOf;
     }
     return page;
