@@ -1,6 +1,8 @@
 #include "app/ExerciseMenu.h"
 
 #include "exercises/AddiereWindow.h"
+#include "exercises/AnteilBruchWindow.h"
+#include "exercises/AnteilProzentWindow.h"
 #include "exercises/BruchDezWindow.h"
 #include "exercises/GemZahlWindow.h"
 #include "exercises/GroessenWindow.h"
@@ -25,8 +27,9 @@ std::vector<ExerciseEntry> exerciseEntries()
             factoryOf<exercises::BruchDezWindow>() },
         { QStringLiteral("mnugemzahl"), QStringLiteral("Gemischte Zahlen"),
             factoryOf<exercises::GemZahlWindow>() },
-        { QStringLiteral("MnuAnteilBruch"), QStringLiteral("Anteil als Bruch"), {} },
-        { QStringLiteral("MnuAnteil"), QStringLiteral("Anteile in %"), {} },
+        { QStringLiteral("MnuAnteilBruch"), QStringLiteral("Anteil als Bruch"),
+            factoryOf<exercises::AnteilBruchWindow>() },
+        { QStringLiteral("MnuAnteil"), QStringLiteral("Anteile in %"), factoryOf<exercises::AnteilProzentWindow>() },
         { QStringLiteral("MnuAddiere"), QStringLiteral("Addieren von Dezimalbrüchen"),
             factoryOf<exercises::AddiereWindow>() },
         { QStringLiteral("MnuMult"), QStringLiteral("Multiplizieren von Dezimalbrüchen"),

@@ -149,7 +149,7 @@ const drill::WindowSettings& BruchDezExercise::settings() const
 
 drill::Page BruchDezExercise::generatePage(int difficulty, int, drill::RandomSource& random) const
 {
-    drill::Page page = emptyFractionPage(shareBoxCount);
+    drill::Page page = emptyPage(shareBoxCount);
     for (int row = 0; row < drill::rowsPerPage; ++row) {
         const auto index = static_cast<std::size_t>(row);
         const Fraction shown = drawShownFraction(difficulty, random);

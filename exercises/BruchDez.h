@@ -13,8 +13,6 @@ enum class ShareBox {
     Percentage = 3,
 };
 
-inline constexpr int shareBoxCount = 4 * drill::rowsPerPage;
-
 // One share written three ways: a fraction in lowest terms, a decimal and a percentage. A row
 // gives one form and the pupil writes the other two box by box; the row is judged once its last
 // box is confirmed. A fraction of the right value that is not in lowest terms earns a reduce

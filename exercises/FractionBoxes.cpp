@@ -4,7 +4,7 @@
 
 namespace exercises {
 
-drill::Page emptyFractionPage(int boxCount)
+drill::Page emptyPage(int boxCount)
 {
     drill::Page page;
     page.boxTexts.assign(static_cast<std::size_t>(boxCount), {});

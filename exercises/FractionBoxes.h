@@ -19,6 +19,8 @@ enum class BoxGroup {
 };
 
 inline constexpr int fractionBoxCount = 5 * drill::rowsPerPage;
+// The windows of shares (`BruchDez`, `AnteilProzent`, `AnteilBruch`) have four groups.
+inline constexpr int shareBoxCount = 4 * drill::rowsPerPage;
 
 // Any window whose boxes come in groups of five, one per row, names its groups by an enum
 // numbered from 0 in the order of the groups' boxes.
@@ -37,7 +39,7 @@ constexpr Group groupOf(int box)
 }
 
 // A page with every box empty and every box's number 0, for a generator to fill.
-drill::Page emptyFractionPage(int boxCount = fractionBoxCount);
+drill::Page emptyPage(int boxCount);
 
 // Writes the box's number into the box, as the pupil sees a given number.
 void showBox(drill::Page& page, int box);

@@ -4,7 +4,6 @@
 #include "ui/AnswerBox.h"
 #include "ui/Labels.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -34,17 +33,9 @@ FractionGridWindow::FractionGridWindow(std::unique_ptr<drill::Exercise> exercise
     const ui::FrameDescription& description, WholeNumbers wholeNumbers, QWidget* parent)
     : ExerciseFrame(std::move(exercise), services, description, parent)
 {
-    auto* rows = new QFrame(this);
-    rows->setObjectName(QStringLiteral("frmZeiten"));
-    rows->setFrameShape(QFrame::StyledPanel);
-    auto* grid = new QGridLayout(rows);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(2);
+    QGridLayout* grid = addTaskFrame(SpareColumn);
     for (int row = 0; row < drill::rowsPerPage; ++row)
         layOutRow(grid, row);
-    // Width the window has to spare goes to the right of the marks, so each row stays together.
-    grid->setColumnStretch(SpareColumn, 1);
-    rowGrid()->addWidget(rows, 0, 0);
 
     if (wholeNumbers == WholeNumbers::Hidden)
         for (int row = 0; row < drill::rowsPerPage; ++row)

@@ -73,7 +73,7 @@ const drill::WindowSettings& GemZahlExercise::settings() const
 drill::Page GemZahlExercise::generatePage(int difficulty, int, drill::RandomSource& random) const
 {
     const DrawRanges ranges = rangesFor(difficulty);
-    drill::Page page = emptyFractionPage();
+    drill::Page page = emptyPage(fractionBoxCount);
     for (int row = 0; row < drill::rowsPerPage; ++row) {
         const int whole = drill::drawFloor(random.drawSingle(), ranges.wholeCount, ranges.wholeFirst);
         const int denominator = drill::drawFloor(random.drawSingle(), ranges.denominatorCount, ranges.denominatorFirst);

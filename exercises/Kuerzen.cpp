@@ -76,7 +76,7 @@ const drill::WindowSettings& KuerzenExercise::settings() const
 drill::Page KuerzenExercise::generatePage(int difficulty, int, drill::RandomSource& random) const
 {
     const DrawRanges ranges = rangesFor(difficulty);
-    drill::Page page = emptyFractionPage();
+    drill::Page page = emptyPage(fractionBoxCount);
     for (int row = 0; row < drill::rowsPerPage; ++row) {
         const Task task = drawTask(ranges, random);
         const Fraction expanded { task.lowest.numerator * task.factor, task.lowest.denominator * task.factor };

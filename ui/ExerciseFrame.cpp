@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -241,6 +242,19 @@ QWidget* ExerciseFrame::buildLevelAndButtons()
     });
     connect(back_, &QPushButton::clicked, this, &ExerciseFrame::goBack);
     return panel;
+}
+
+QGridLayout* ExerciseFrame::addTaskFrame(int spareColumn)
+{
+    auto* rows = new QFrame(this);
+    rows->setObjectName(QStringLiteral("frmZeiten"));
+    rows->setFrameShape(QFrame::StyledPanel);
+    auto* grid = new QGridLayout(rows);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(2);
+    grid->setColumnStretch(spareColumn, 1);
+    rowGrid_->addWidget(rows, 0, 0);
+    return grid;
 }
 
 QLabel* ExerciseFrame::rowLabel(const QString& column, int index, const QString& text, double pointSize)

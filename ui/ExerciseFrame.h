@@ -75,6 +75,10 @@ signals:
 protected:
     // For the window's own layout: the grid of the five task rows, its boxes and marks.
     QGridLayout* rowGrid() const { return rowGrid_; }
+    // The frame `frmZeiten` around the task rows, placed in the row grid; returns the frame's
+    // grid. Width the window has to spare goes to `spareColumn`, right of the rows, so that
+    // each row stays together.
+    QGridLayout* addTaskFrame(int spareColumn);
     AnswerBox* answerBox(int box) const { return boxes_.at(static_cast<std::size_t>(box)); }
     QLabel* mark(int row) const { return marks_.at(static_cast<std::size_t>(row)); }
     // A label of an indexed array ("Zahl1" index 2 is `Zahl1_2`); page texts of that column show in it.

@@ -179,11 +179,14 @@ TEST_P(ExerciseWindows, ShowEveryNumberOfTheirPagesWhole)
                 judged.difficulty = difficulty;
                 judged.variant = variant;
                 for (int row = 0; row < drill::rowsPerPage; ++row)
-                    for (const int index : askedBoxes(window->exercise(), judged, row))
-                        if (const auto typed = typedAnswer(shown.expected.at(static_cast<std::size_t>(index))))
+                    for (const int index : askedBoxes(window->exercise(), judged, row)) {
+                        const auto typed = typedAnswer(shown.expected.at(static_cast<std::size_t>(index)));
+                        if (typed) {
                             ASSERT_TRUE(fits(*box(index), *typed))
                                 << "Zahl3_" << index << " cuts off the answer " << typed->toStdString()
                                 << " at difficulty " << difficulty << ", variant " << variant;
+                        }
+                    }
             }
         }
 }

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -17,7 +19,8 @@
 
 namespace testing_support {
 
-// Drives a window of several boxes per row through its widgets, as the pupil does.
+// Drives a window with several boxes per row through its widgets, as the pupil does; the
+// group helpers serve the 25-box layout.
 template <typename Window>
 class FractionWindowTest : public ::testing::Test {
 protected:
@@ -77,6 +80,18 @@ protected:
         QTest::keyClicks(box(index), typed);
         QTest::keyClick(box(index), Qt::Key_Return);
         return index;
+    }
+
+    // Whether the box shows `shown` whole: its advance fits the room the style leaves for text.
+    static bool fitsInto(const ui::AnswerBox* answer, const QString& shown)
+    {
+        constexpr int innerMargin = 2;   // QLineEdit keeps this much on each side of its text
+        QStyleOptionFrame option;
+        option.initFrom(answer);
+        option.lineWidth = answer->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, answer);
+        const QRect room = answer->style()->subElementRect(QStyle::SE_LineEditContents, &option, answer)
+                               .marginsRemoved(answer->textMargins());
+        return answer->fontMetrics().horizontalAdvance(shown) <= room.width() - 2 * innerMargin;
     }
 
     enum class ShownMark { Empty, Right, Wrong };

@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, GemZahlCheck,
 TEST(GemZahlOpeningBox, IsTheFirstBoxOfTheAskedSide)
 {
     const GemZahlExercise exercise;
-    drill::Page page = emptyFractionPage();
+    drill::Page page = emptyPage(fractionBoxCount);
     page.rowType = { Type::MixedGiven, Type::ImproperGiven, Type::ImproperGiven, Type::MixedGiven, Type::ImproperGiven };
     const int opening[] = { 15, 1, 2, 18, 4 };
     for (int row = 0; row < drill::rowsPerPage; ++row)

@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, KuerzenCheck,
 TEST(KuerzenOpeningBox, IsTheRightNumeratorOfEachRow)
 {
     const KuerzenExercise exercise;
-    const drill::Page page = emptyFractionPage();
+    const drill::Page page = emptyPage(fractionBoxCount);
     for (int row = 0; row < drill::rowsPerPage; ++row)
         EXPECT_EQ(exercise.openingBox(page, row), 15 + row);
 }

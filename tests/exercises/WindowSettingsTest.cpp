@@ -1,4 +1,6 @@
 #include "exercises/Addiere.h"
+#include "exercises/AnteilBruch.h"
+#include "exercises/AnteilProzent.h"
 #include "exercises/BruchDez.h"
 #include "exercises/GemZahl.h"
 #include "exercises/Groessen.h"
@@ -59,6 +61,11 @@ const WindowRow windowRows[] {
         exercises::GroessenExercise::Times },
     { "GroessenMixedAreas3", maker<exercises::GroessenExercise>(), 3, 165, recordStart("Größen (3)", 24), false,
         exercises::GroessenExercise::MixedAreas },
+    { "AnteilProzent1", maker<exercises::AnteilProzentExercise>(), 1, 75, recordStart("Anteil in Prozent (1)", 11),
+        false },
+    { "AnteilProzent3", maker<exercises::AnteilProzentExercise>(), 3, 120, recordStart("Anteil in Prozent (3)", 11),
+        false },
+    { "AnteilBruch2", maker<exercises::AnteilBruchExercise>(), 2, 120, recordStart("Anteil als Bruch (2)", 12), false },
 };
 
 class WindowSettingsTest : public ::testing::TestWithParam<WindowRow> {
