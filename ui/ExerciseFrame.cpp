@@ -221,6 +221,8 @@ QWidget* ExerciseFrame::buildLevelAndButtons()
     level_->setAutoFillBackground(true);
     level_->setAlignment(Qt::AlignCenter);
     level_->setMinimumWidth(48);
+    // One line high whatever the panel beside it needs, so the level reads as a small display.
+    level_->setFixedHeight(level_->fontMetrics().height() + 2 * level_->frameWidth() + 6);
     QPalette grey = level_->palette();
     grey.setColor(QPalette::Window, lightGrey);
     level_->setPalette(grey);
