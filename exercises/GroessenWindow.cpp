@@ -48,14 +48,6 @@ const QStringList& allUnitNames()
     return names;
 }
 
-void paintWhite(QLabel* label)
-{
-    label->setAutoFillBackground(true);
-    QPalette white = label->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    label->setPalette(white);
-}
-
 void styleBox(ui::AnswerBox* box, const QStringList& widestTexts)
 {
     box->setFont(ui::arialFont(numberPointSize));
@@ -65,7 +57,7 @@ void styleBox(ui::AnswerBox* box, const QStringList& widestTexts)
 
 QLabel* styleUnit(QLabel* unit)
 {
-    paintWhite(unit);
+    ui::paintWhite(unit);
     ui::reserveWidthFor(unit, allUnitNames());
     return unit;
 }
@@ -157,7 +149,7 @@ QWidget* GroessenWindow::buildMarks()
 void GroessenWindow::layOutSingleRow(QGridLayout* grid, int row)
 {
     QLabel* given = rowLabel(QStringLiteral("Zahl1"), row, {}, numberPointSize);
-    paintWhite(given);
+    ui::paintWhite(given);
     given->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui::reserveWidthFor(given, widestGivenNumbers);
     QLabel* fromUnit = styleUnit(rowLabel(QStringLiteral("E1"), row, {}, unitPointSize));

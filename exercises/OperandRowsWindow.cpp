@@ -17,10 +17,7 @@ namespace {
 
     void makeOperand(QLabel* label)
     {
-        label->setAutoFillBackground(true);
-        QPalette white = label->palette();
-        white.setColor(QPalette::Window, Qt::white);
-        label->setPalette(white);
+        ui::paintWhite(label);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setFixedWidth(operandWidth);
     }

@@ -39,10 +39,7 @@ void styleBox(ui::AnswerBox* box, double pointSize, const QStringList& widestTex
 
 QLabel* headingOnWhite(QLabel* heading)
 {
-    heading->setAutoFillBackground(true);
-    QPalette white = heading->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    heading->setPalette(white);
+    ui::paintWhite(heading);
     heading->setAlignment(Qt::AlignCenter);
     return heading;
 }

@@ -62,6 +62,14 @@ int lineEditWidth(const QLineEdit& box, int textWidth)
 }
 } // namespace
 
+void paintWhite(QWidget* control)
+{
+    control->setAutoFillBackground(true);
+    QPalette white = control->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    control->setPalette(white);
+}
+
 void reserveWidthFor(QWidget* control, const QStringList& widestTexts)
 {
     const int needed = textWidth(*control, widestTexts);

@@ -18,6 +18,9 @@ QFont timesFont(double pointSize);
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
     const QColor& colour = Qt::black);
 
+// Fills the control's background white, as the numbers given on a page stand.
+void paintWhite(QWidget* control);
+
 // Makes a label or answer box at least wide enough to show each of the texts whole in its
 // own font, so that no number is ever cut off.
 void reserveWidthFor(QWidget* control, const QStringList& widestTexts);

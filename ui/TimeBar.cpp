@@ -1,5 +1,7 @@
 #include "ui/TimeBar.h"
 
+#include "ui/Labels.h"
+
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
@@ -69,10 +71,7 @@ TimeBar::TimeBar(QWidget* parent)
     setAccessibleName(spokenName);
     setToolTip(QStringLiteral("Zeitbalken"));
     setFrameShape(QFrame::NoFrame);
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    paintWhite(this);
     setFixedSize(barWidth, twipsToPixels(drill::fullBarHeight));
     bar_->setObjectName(QStringLiteral("Zeitbalken"));
     bar_->setAutoFillBackground(true);
