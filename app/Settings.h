@@ -23,8 +23,9 @@ QString defaultScoreDirectory();
 QString firstField(std::string_view content);
 
 // Creates the settings file with the default directory when there is none (never rewrites
-// one), then reads its first field from at most settingsLineLimit bytes. A file that can be neither created
-// nor read gives the default directory, so the program always starts.
+// one), then reads its first field from at most settingsLineLimit bytes. Anything but a regular
+// file, or a file that can be neither created nor read, gives the default directory, so the
+// program always starts.
 QString readScoreDirectory(const QString& settingsPath);
 
 // The directory text as a path of this host. A text opening with a drive letter and a colon

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Shared by run.sh and test.sh: installs what is missing, then configures and builds.
-# Usage: tools/setup.sh BUILD_DIR BUILD_TYPE
+# Usage: tools/setup.sh BUILD_DIR BUILD_TYPE [CMAKE_OPTION...]
 set -euo pipefail
 
 packages=(g++ cmake make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation)
+# clang's libFuzzer, for fuzz/run.sh.
+packages+=(clang libclang-rt-14-dev)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -22,5 +24,5 @@ fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=$1
 build_type=$2
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type"
+cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" "${@:3}"
 cmake --build "$build_dir" --parallel "$(nproc)"
