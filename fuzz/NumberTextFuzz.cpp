@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <regex>
 #include <string>
 #include <string_view>
 
@@ -23,72 +24,31 @@ using fuzz::require;
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isSign(char c) { return c == '-' || c == '+'; }
 
-std::string_view withoutBlanks(std::string_view text)
+// The header's syntax as one pattern: blanks around; a sign first or last; digit groups joined by
+// points, with one comma before, between or after them; an exponent with its own sign.
+const std::regex& germanNumber()
 {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
+    const std::string groups = R"([0-9]+(?:\.[0-9]+)*)";
+    const std::string mantissa = "(?:" + groups + "(?:,(?:" + groups + ")?)?|," + groups + ")";
+    static const std::regex pattern(" *([+-]?)(" + mantissa + ")(?:[Ee]([+-]?[0-9]+))?([+-]?) *");
+    return pattern;
 }
 
-// Digits, one optional comma and grouping points, as C syntax ("." for the comma).
-std::optional<std::string> mantissaInC(std::string_view text)
-{
-    std::string c;
-    bool comma = false;
-    bool digit = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char character = text[i];
-        if (isDigit(character)) {
-            digit = true;
-            c += character;
-        } else if (character == ',' && !comma) {
-            comma = true;
-            c += '.';
-        } else if (character != '.' || i == 0 || i + 1 == text.size() || !isDigit(text[i - 1])
-            || !isDigit(text[i + 1])) {
-            return std::nullopt;
-        }
-    }
-    return digit ? std::optional<std::string>(c) : std::nullopt;
-}
-
-std::optional<std::string> exponentInC(std::string_view text)
-{
-    const std::string_view digits = !text.empty() && isSign(text.front()) ? text.substr(1) : text;
-    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
-        return std::nullopt;
-    return "e" + std::string(text);
-}
-
-// The number a text names in the header's German syntax, written in C syntax; nothing for a
-// text that names no number.
+// The number a text names in that syntax, written in C syntax; nothing for a text that names
+// no number.
 std::optional<std::string> numberInC(std::string_view text)
 {
-    text = withoutBlanks(text);
-    std::optional<char> sign;
-    if (!text.empty() && isSign(text.front())) {
-        sign = text.front();
-        text.remove_prefix(1);
-    }
-    if (!text.empty() && isSign(text.back())) {
-        if (sign)
-            return std::nullopt;
-        sign = text.back();
-        text.remove_suffix(1);
-    }
-    const std::size_t exponentMark = text.find_first_of("Ee");
-    const std::optional<std::string> mantissa = mantissaInC(text.substr(0, exponentMark));
-    if (!mantissa)
+    std::match_results<std::string_view::const_iterator> parts;
+    if (!std::regex_match(text.begin(), text.end(), parts, germanNumber()))
         return std::nullopt;
-    std::string number = (sign == '-' ? "-" : "") + *mantissa;
-    if (exponentMark != std::string_view::npos) {
-        const std::optional<std::string> exponent = exponentInC(text.substr(exponentMark + 1));
-        if (!exponent)
-            return std::nullopt;
-        number += *exponent;
-    }
+    if (parts.length(1) > 0 && parts.length(4) > 0)
+        return std::nullopt; // one sign only
+    std::string number = parts.str(1) == "-" || parts.str(4) == "-" ? "-" : "";
+    for (const char c : parts.str(2))
+        if (c != '.')
+            number += c == ',' ? '.' : c;
+    if (parts[3].matched)
+        number += "e" + parts.str(3);
     return number;
 }
 
