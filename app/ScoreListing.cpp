@@ -7,8 +7,6 @@
 namespace app {
 
 namespace {
-    constexpr std::size_t longestUncutLog = 451;
-    constexpr std::size_t recordsKeptByTheCut = 201;
     constexpr std::size_t printedRecords = 31;
 
     std::span<const std::string> newest(const std::vector<std::string>& records, std::size_t count)
@@ -56,14 +54,6 @@ std::span<const std::string> ScoreListing::shownRecords() const
         return {};
     return std::span<const std::string>(records_).subspan(
         static_cast<std::size_t>(firstShown_), static_cast<std::size_t>(lastShown_ - firstShown_ + 1));
-}
-
-std::optional<std::vector<std::string>> recordsKeptByCut(const std::vector<std::string>& records)
-{
-    if (records.size() <= longestUncutLog)
-        return std::nullopt;
-    const std::span<const std::string> kept = newest(records, recordsKeptByTheCut);
-    return std::vector<std::string>(kept.begin(), kept.end());
 }
 
 std::span<const std::string> recordsToPrint(const std::vector<std::string>& records)

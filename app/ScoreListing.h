@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,9 +29,6 @@ private:
     int firstShown_ = 0;
     int lastShown_ = -1;
 };
-
-// Once the log holds more than 451 records it is cut to its newest 201; a shorter log is kept whole.
-std::optional<std::vector<std::string>> recordsKeptByCut(const std::vector<std::string>& records);
 
 // The records a printed report lists: the newest 31.
 std::span<const std::string> recordsToPrint(const std::vector<std::string>& records);

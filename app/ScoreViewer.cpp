@@ -63,13 +63,8 @@ void ScoreViewer::open(const std::filesystem::path& log)
     setFocus();
     clear();
     drill::ensureScoreLog(log);
-    std::vector<std::string> records = drill::readScoreRecords(log);
-    const auto kept = recordsKeptByCut(records);
-    listing_ = ScoreListing(std::move(records));
+    listing_ = ScoreListing(drill::readAndCutScoreLog(log));
     drawScoreWindow();
-    // The viewer keeps showing what it read; the cut only shortens the file for next time.
-    if (kept)
-        drill::rewriteScoreLog(log, *kept);
 }
 
 void ScoreViewer::drawScoreWindow()

@@ -83,9 +83,9 @@ QString readScoreDirectory(const QString& settingsPath)
     QFile file(settingsPath);
     if (!QFileInfo(settingsPath).isFile() || !file.open(QIODevice::ReadOnly))
         return defaultScoreDirectory();
-    // The field never reaches past the first line, so the rest of a long file stays unread.
-    const QByteArray firstLine = file.readLine();
-    return firstField(std::string_view(firstLine.constData(), static_cast<std::size_t>(firstLine.size())));
+    // The field ends with the first line, so no more than a path's worth of the file is read.
+    const QByteArray start = file.read(settingsLineLimit);
+    return firstField(std::string_view(start.constData(), static_cast<std::size_t>(start.size())));
 }
 
 std::filesystem::path hostDirectory(const QString& directoryText, const QString& appDataFolder)

@@ -10,6 +10,10 @@ namespace app {
 // The settings file in the working directory: one quoted line naming the score directory.
 inline constexpr char settingsFileName[] = "mzorpel.ini";
 
+// How much of the settings file is read: more than any path the system takes (4 KiB) with its
+// quotes, so a megabyte-long first line costs no more than a short one.
+inline constexpr int settingsLineLimit = 8 * 1024;
+
 // What a created settings file holds, and what stands in when there is none to read.
 QString defaultScoreDirectory();
 
@@ -19,8 +23,9 @@ QString defaultScoreDirectory();
 QString firstField(std::string_view content);
 
 // Creates the settings file with the default directory when there is none (never rewrites
-// one), then reads its first field. A file that can be neither created nor read gives the
-// default directory, so the program always starts.
+// one), then reads its first field from at most settingsLineLimit bytes. Anything but a regular
+// file, or a file that can be neither created nor read, gives the default directory, so the
+// program always starts.
 QString readScoreDirectory(const QString& settingsPath);
 
 // The directory text as a path of this host. A text opening with a drive letter and a colon

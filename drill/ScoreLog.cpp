@@ -1,196 +1,79 @@
 #include "drill/ScoreLog.h"
 
+#include "drill/LogFile.h"
+
 #include <algorithm>
-#include <array>
 #include <cstddef>
-#include <cstdint>
 #include <exception>
-#include <fstream>
 #include <iostream>
-#include <optional>
+#include <span>
 #include <system_error>
 
 namespace drill {
 
 namespace {
 
-    // ---------------------------------------------------------------------------------------
-    // Windows-1252
+    namespace fs = std::filesystem;
 
-    // Code points of the bytes 0x80..0x9F. The five bytes the code page leaves undefined map to
-    // the C1 control of the same value, so every byte survives a decode/encode round trip.
-    constexpr std::array<char32_t, 32> westernHighControls = {
-        U'\u20AC',
-        U'\u0081',
-        U'\u201A',
-        U'\u0192',
-        U'\u201E',
-        U'\u2026',
-        U'\u2020',
-        U'\u2021',
-        U'\u02C6',
-        U'\u2030',
-        U'\u0160',
-        U'\u2039',
-        U'\u0152',
-        U'\u008D',
-        U'\u017D',
-        U'\u008F',
-        U'\u0090',
-        U'\u2018',
-        U'\u2019',
-        U'\u201C',
-        U'\u201D',
-        U'\u2022',
-        U'\u2013',
-        U'\u2014',
-        U'\u02DC',
-        U'\u2122',
-        U'\u0161',
-        U'\u203A',
-        U'\u0153',
-        U'\u009D',
-        U'\u017E',
-        U'\u0178',
-    };
+    constexpr std::size_t longestUncutLog = 451;
+    constexpr std::size_t recordsKeptByTheCut = 201;
+    constexpr std::string_view lineEnd = "\r\n";
 
-    constexpr char unmappable = '?';
-
-    char32_t westernToCodePoint(unsigned char byte)
-    {
-        if (byte >= 0x80 && byte <= 0x9F) {
-            return westernHighControls[byte - 0x80];
-        }
-        return byte;
-    }
-
-    std::optional<unsigned char> codePointToWestern(char32_t codePoint)
-    {
-        if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
-            return static_cast<unsigned char>(codePoint);
-        }
-        const auto found = std::find(westernHighControls.begin(), westernHighControls.end(), codePoint);
-        if (found == westernHighControls.end()) {
-            return std::nullopt;
-        }
-        return static_cast<unsigned char>(0x80 + (found - westernHighControls.begin()));
-    }
-
-    void appendUtf8(std::string& out, char32_t codePoint)
-    {
-        if (codePoint < 0x80) {
-            out += static_cast<char>(codePoint);
-        } else if (codePoint < 0x800) {
-            out += static_cast<char>(0xC0 | (codePoint >> 6));
-            out += static_cast<char>(0x80 | (codePoint & 0x3F));
-        } else if (codePoint < 0x10000) {
-            out += static_cast<char>(0xE0 | (codePoint >> 12));
-            out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (codePoint & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (codePoint >> 18));
-            out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (codePoint & 0x3F));
-        }
-    }
-
-    struct DecodedChar {
-        char32_t codePoint = 0;
-        std::size_t length = 0;
-    };
-
-    bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-    // Decodes the well-formed UTF-8 sequence at the front of text, rejecting overlong forms,
-    // surrogates and values beyond U+10FFFF, so that a broken sequence is never taken for a
-    // character of the code page.
-    std::optional<DecodedChar> decodeUtf8(std::string_view text)
-    {
-        const auto lead = static_cast<unsigned char>(text.front());
-        if (lead < 0x80) {
-            return DecodedChar { lead, 1 };
-        }
-        std::size_t length = 0;
-        char32_t codePoint = 0;
-        char32_t smallest = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            codePoint = lead & 0x1F;
-            smallest = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            codePoint = lead & 0x0F;
-            smallest = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            codePoint = lead & 0x07;
-            smallest = 0x10000;
-        } else {
-            return std::nullopt;
-        }
-        if (text.size() < length) {
-            return std::nullopt;
-        }
-        for (std::size_t i = 1; i < length; ++i) {
-            const auto byte = static_cast<unsigned char>(text[i]);
-            if (!isContinuation(byte)) {
-                return std::nullopt;
-            }
-            codePoint = (codePoint << 6) | (byte & 0x3F);
-        }
-        const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-        if (codePoint < smallest || surrogate || codePoint > 0x10FFFF) {
-            return std::nullopt;
-        }
-        return DecodedChar { codePoint, length };
-    }
-
-    // ---------------------------------------------------------------------------------------
-    // Log lines
-
-    // One short line: a path read from the settings file can be megabytes long.
-    void reportFailure(const char* what, const std::filesystem::path& path, const std::string& reason)
+    // One short line: a path read from the settings file can be megabytes long and hold any byte.
+    void reportFailure(std::string_view what, const fs::path& path, std::string_view reason)
     {
         constexpr std::size_t longestShownPath = 200;
-        std::string shown = path.string();
-        if (shown.size() > longestShownPath)
-            shown = shown.substr(0, longestShownPath) + "...";
-        std::cerr << "score log: " << what << ' ' << shown << ": " << reason << '\n';
+        std::cerr << "score log: " << what << ' ' << printableText(path.string(), longestShownPath) << ": "
+                  << reason << '\n';
+    }
+
+    // Runs one operation on the log, turning every failure into one line on standard error.
+    template <typename Result, typename Operation>
+    Result reportingFailures(
+        std::string_view what, const fs::path& path, Result onFailure, Operation operation)
+    {
+        try {
+            return operation();
+        } catch (const NotARegularFile& skipped) {
+            reportFailure("skipped", path, skipped.what());
+        } catch (const std::exception& failure) {
+            reportFailure(what, path, failure.what());
+        }
+        return onFailure;
     }
 
     void appendLogLine(std::string& out, std::string_view record)
     {
         out += '"';
         out += utf8ToWestern(record);
-        out += "\"\r\n";
+        out += '"';
+        out += lineEnd;
     }
 
-    std::error_code createParentFolders(const std::filesystem::path& path)
+    std::string logContent(const std::vector<std::string>& records)
     {
+        std::string content;
+        content.reserve(records.size() * 96);
+        for (const std::string& record : records) {
+            appendLogLine(content, record);
+        }
+        return content;
+    }
+
+    // Throws without the path in the message: reportFailure shows the path, made printable.
+    void createParentFolders(const fs::path& path)
+    {
+        const fs::path parent = path.parent_path();
         std::error_code error;
-        const std::filesystem::path parent = path.parent_path();
         if (!parent.empty()) {
-            std::filesystem::create_directories(parent, error);
+            fs::create_directories(parent, error);
         }
-        return error;
+        if (error) {
+            throw std::system_error(error, "cannot create its folder");
+        }
     }
 
-    bool writeWholeFile(const std::filesystem::path& path, const std::string& bytes, std::ios::openmode mode)
-    {
-        std::ofstream out(path, mode | std::ios::binary);
-        if (!out) {
-            return false;
-        }
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        return !out.fail();
-    }
-
-    bool isBlankLine(std::string_view line)
-    {
-        return line.find_first_not_of(" \r") == std::string_view::npos;
-    }
+    bool isBlankLine(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
 
     // The record of one log line: the text between the first quote and the next one. A quote
     // left open ends with its line, so one damaged line cannot swallow the records after it.
@@ -207,20 +90,15 @@ namespace {
         return line.substr(open + 1, close - open - 1);
     }
 
+    // A CR LF pair leaves an empty line between its two ends, which is skipped as blank.
     std::vector<std::string> parseLog(std::string_view content)
     {
         std::vector<std::string> records;
         records.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
         std::size_t start = 0;
         while (start < content.size()) {
-            std::size_t end = content.find('\n', start);
-            if (end == std::string_view::npos) {
-                end = content.size();
-            }
-            std::string_view line = content.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r') {
-                line.remove_suffix(1);
-            }
+            const std::size_t end = std::min(content.find_first_of("\r\n", start), content.size());
+            const std::string_view line = content.substr(start, end - start);
             if (!isBlankLine(line)) {
                 records.push_back(westernToUtf8(recordOfLine(line)));
             }
@@ -229,148 +107,91 @@ namespace {
         return records;
     }
 
-    std::optional<std::string> readWholeFile(const std::filesystem::path& path)
+    // The caller holds the folder's lock, when it could be had.
+    std::vector<std::string> readRecords(const fs::path& path, const fs::path& file)
     {
-        std::error_code error;
-        const auto size = std::filesystem::file_size(path, error);
-        if (error) {
-            return std::nullopt;
-        }
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            return std::nullopt;
-        }
-        std::string content(static_cast<std::size_t>(size), '\0');
-        in.read(content.data(), static_cast<std::streamsize>(content.size()));
-        content.resize(static_cast<std::size_t>(in.gcount()));
-        return content;
+        return reportingFailures("cannot read", path, std::vector<std::string> {}, [&] {
+            const std::optional<LogFile> log = LogFile::openForReading(file);
+            return log ? parseLog(log->readAll()) : std::vector<std::string> {};
+        });
     }
 
-    std::filesystem::path temporaryPathBeside(const std::filesystem::path& path)
+    bool replaceRecords(const fs::path& path, const fs::path& file, const std::vector<std::string>& records)
     {
-        std::filesystem::path temporary = path;
-        temporary += ".tmp";
-        return temporary;
-    }
-
-    // Only a file is ours to delete: a folder of that name was there before and stays.
-    void discardTemporary(const std::filesystem::path& temporary)
-    {
-        std::error_code ignored;
-        if (std::filesystem::is_regular_file(temporary, ignored)) {
-            std::filesystem::remove(temporary, ignored);
-        }
+        return reportingFailures("cannot replace (log left as it was)", path, false, [&] {
+            replaceFile(file, logContent(records));
+            return true;
+        });
     }
 
 } // namespace
 
-std::string utf8ToWestern(std::string_view utf8)
+bool ensureScoreLog(const fs::path& path)
 {
-    std::string western;
-    western.reserve(utf8.size());
-    while (!utf8.empty()) {
-        const std::optional<DecodedChar> decoded = decodeUtf8(utf8);
-        if (!decoded) {
-            western += unmappable;
-            utf8.remove_prefix(1);
-            continue;
-        }
-        const std::optional<unsigned char> byte = codePointToWestern(decoded->codePoint);
-        western += byte ? static_cast<char>(*byte) : unmappable;
-        utf8.remove_prefix(decoded->length);
-    }
-    return western;
-}
-
-std::string westernToUtf8(std::string_view western)
-{
-    std::string utf8;
-    utf8.reserve(western.size() + western.size() / 8);
-    for (const char byte : western) {
-        appendUtf8(utf8, westernToCodePoint(static_cast<unsigned char>(byte)));
-    }
-    return utf8;
-}
-
-bool ensureScoreLog(const std::filesystem::path& path)
-{
-    try {
-        if (const std::error_code error = createParentFolders(path)) {
-            reportFailure("cannot create the folder of", path, error.message());
-            return false;
-        }
-        if (!writeWholeFile(path, {}, std::ios::app)) {
-            reportFailure("cannot create", path, "open for appending failed");
-            return false;
-        }
+    return reportingFailures("cannot create", path, false, [&] {
+        createParentFolders(path);
+        LogFile::openForAppending(path);
         return true;
-    } catch (const std::exception& exception) {
-        reportFailure("cannot create", path, exception.what());
+    });
+}
+
+bool appendScoreRecord(const fs::path& path, std::string_view record)
+{
+    return reportingFailures("cannot append a record to", path, false, [&] {
+        const fs::path file = followLinks(path);
+        createParentFolders(file);
+        const FolderLock lock(folderOf(file), FolderLock::Mode::Exclusive);
+        if (!lock.held()) {
+            // A record is worth more than the guard against a concurrent cut.
+            reportFailure("cannot lock the folder of", path, "appending without the lock");
+        }
+        LogFile log = LogFile::openForAppending(file);
+        std::string bytes = log.endsWithLineEnd() ? "" : std::string(lineEnd);
+        appendLogLine(bytes, record);
+        log.appendWhole(bytes);
+        return true;
+    });
+}
+
+std::vector<std::string> readScoreRecords(const fs::path& path)
+{
+    const fs::path file = followLinks(path);
+    const FolderLock lock(folderOf(file), FolderLock::Mode::Shared);
+    return readRecords(path, file);
+}
+
+bool rewriteScoreLog(const fs::path& path, const std::vector<std::string>& records)
+{
+    const fs::path file = followLinks(path);
+    const FolderLock lock(folderOf(file), FolderLock::Mode::Exclusive);
+    if (!lock.held()) {
+        reportFailure("cannot lock the folder of", path, "log left as it was");
         return false;
     }
+    return replaceRecords(path, file, records);
 }
 
-bool appendScoreRecord(const std::filesystem::path& path, std::string_view record)
+std::optional<std::vector<std::string>> recordsKeptByCut(const std::vector<std::string>& records)
 {
-    try {
-        if (const std::error_code error = createParentFolders(path)) {
-            reportFailure("cannot create the folder of", path, error.message());
-            return false;
-        }
-        std::string line;
-        appendLogLine(line, record);
-        if (!writeWholeFile(path, line, std::ios::app)) {
-            reportFailure("cannot append to", path, "record dropped");
-            return false;
-        }
-        return true;
-    } catch (const std::exception& exception) {
-        reportFailure("cannot append to", path, exception.what());
-        return false;
+    if (records.size() <= longestUncutLog) {
+        return std::nullopt;
     }
+    const std::span<const std::string> kept = std::span<const std::string>(records).last(recordsKeptByTheCut);
+    return std::vector<std::string>(kept.begin(), kept.end());
 }
 
-std::vector<std::string> readScoreRecords(const std::filesystem::path& path)
+std::vector<std::string> readAndCutScoreLog(const fs::path& path)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
-        return {};
+    const fs::path file = followLinks(path);
+    const FolderLock lock(folderOf(file), FolderLock::Mode::Exclusive);
+    std::vector<std::string> records = readRecords(path, file);
+    const std::optional<std::vector<std::string>> kept = recordsKeptByCut(records);
+    if (kept && !lock.held()) {
+        reportFailure("cannot lock the folder of", path, "log left uncut");
+    } else if (kept) {
+        replaceRecords(path, file, *kept);
     }
-    const std::optional<std::string> content = readWholeFile(path);
-    if (!content) {
-        reportFailure("cannot read", path, "not a readable file");
-        return {};
-    }
-    return parseLog(*content);
-}
-
-bool rewriteScoreLog(const std::filesystem::path& path, const std::vector<std::string>& records)
-{
-    const std::filesystem::path temporary = temporaryPathBeside(path);
-    try {
-        std::string content;
-        content.reserve(records.size() * 96);
-        for (const std::string& record : records) {
-            appendLogLine(content, record);
-        }
-        if (!writeWholeFile(temporary, content, std::ios::trunc)) {
-            discardTemporary(temporary);
-            reportFailure("cannot write the replacement for", path, "log left unchanged");
-            return false;
-        }
-        std::error_code error;
-        std::filesystem::rename(temporary, path, error);
-        if (error) {
-            discardTemporary(temporary);
-            reportFailure("cannot replace", path, error.message());
-            return false;
-        }
-        return true;
-    } catch (const std::exception& exception) {
-        discardTemporary(temporary);
-        reportFailure("cannot replace", path, exception.what());
-        return false;
-    }
+    return records;
 }
 
 FileScoreSink::FileScoreSink(const Session& session)

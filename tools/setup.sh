@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Shared by run.sh and test.sh: installs what is missing, then configures and builds.
-# Usage: tools/setup.sh BUILD_DIR BUILD_TYPE
+# Usage: tools/setup.sh BUILD_DIR BUILD_TYPE [CMAKE_OPTION...]
 set -euo pipefail
 
 packages=(g++ cmake make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation qt6-translations-l10n)
 # Checking the menu entry and the AppStream metadata, and building the .deb.
 packages+=(desktop-file-utils appstream dpkg-dev file)
+# clang's libFuzzer, for fuzz/run.sh.
+packages+=(clang libclang-rt-14-dev)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -24,5 +26,5 @@ fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=$1
 build_type=$2
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type"
+cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" "${@:3}"
 cmake --build "$build_dir" --parallel "$(nproc)"

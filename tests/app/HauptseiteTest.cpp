@@ -1,3 +1,4 @@
+#include "BlockingAlarm.h"
 #include "ShellFixture.h"
 #include "app/ExerciseMenu.h"
 #include "app/Settings.h"
@@ -12,6 +13,9 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -194,6 +198,23 @@ TEST_F(HauptseiteTest, MegabytesLongSettingsLineStillStarts)
     EXPECT_TRUE(onlyMainWindowShown());
     EXPECT_EQ(viewerLines().size(), 2) << "header and empty line";
     EXPECT_FALSE(reported.empty());
+}
+
+TEST_F(HauptseiteTest, AFifoAtTheLogsPathStartsAtOnceAndIsReported)
+{
+    std::filesystem::create_directories(defaultLog().parent_path());
+    ASSERT_EQ(::mkfifo(defaultLog().c_str(), 0600), 0);
+    ::testing::internal::CaptureStderr();
+    {
+        const testing_support::BlockingAlarm alarm(10);
+        startWindow();
+        action("mnuzeig")->trigger();
+    }
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(onlyMainWindowShown());
+    EXPECT_EQ(viewerLines().size(), 2) << "header and empty line";
+    EXPECT_TRUE(reported.starts_with("score log: skipped ")) << reported;
+    EXPECT_TRUE(std::filesystem::is_fifo(defaultLog()));
 }
 
 TEST_F(HauptseiteTest, SettingsFileThatCannotBeCreatedStartsWithTheDefaultDirectory)

@@ -40,8 +40,9 @@ TEST_P(ScoreListingPaging, ShowsTheExpectedRecordsAfterEachStep)
         SCOPED_TRACE("step " + std::to_string(stepNumber++));
         EXPECT_EQ(listing.firstShown(), shown.first);
         EXPECT_EQ(listing.lastShown(), shown.last);
+        // An empty log shows first 0 and last -1: nothing, and no iterator before the start.
         const std::vector<std::string> expected(
-            records.begin() + shown.first, records.begin() + shown.last + 1);
+            records.begin() + shown.first, records.begin() + (shown.last + 1));
         EXPECT_EQ(
             std::vector<std::string>(listing.shownRecords().begin(), listing.shownRecords().end()), expected);
     }
@@ -73,33 +74,6 @@ TEST(ScoreListingPagingAll, PagingUpFromTheNewestReachesTheOldestRecord)
     EXPECT_EQ(listing.firstShown(), 0);
     EXPECT_EQ(listing.shownRecords().front(), "Runde 0");
 }
-
-struct CutCase {
-    const char* name;
-    int records;
-    int firstKept; // -1: the log stays whole
-};
-
-class ScoreListingCut : public ::testing::TestWithParam<CutCase> { };
-
-TEST_P(ScoreListingCut, KeepsTheNewest201OnceTheLogIsLong)
-{
-    const CutCase& param = GetParam();
-    const std::vector<std::string> records = numberedRecords(param.records);
-    const auto kept = app::recordsKeptByCut(records);
-    if (param.firstKept < 0) {
-        EXPECT_FALSE(kept.has_value());
-        return;
-    }
-    ASSERT_TRUE(kept.has_value());
-    EXPECT_EQ(*kept, std::vector<std::string>(records.begin() + param.firstKept, records.end()));
-}
-
-INSTANTIATE_TEST_SUITE_P(Viewer, ScoreListingCut,
-    ::testing::Values(CutCase { "empty", 0, -1 }, CutCase { "lastIndex450", 451, -1 },
-        CutCase { "lastIndex451", 452, 251 }, CutCase { "thousand", 1000, 799 },
-        CutCase { "hundredThousand", 100000, 99799 }),
-    [](const auto& info) { return std::string(info.param.name); });
 
 struct PrintCase {
     const char* name;

@@ -1,8 +1,11 @@
 #include "app/Settings.h"
+#include "BlockingAlarm.h"
 #include "ShellFixture.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <string>
 
@@ -149,6 +152,24 @@ TEST_F(SettingsFile, MegabytesLongFileReadsOnlyItsFirstLine)
     timer.start();
     EXPECT_EQ(readScoreDirectory(settings()), QStringLiteral("kurz"));
     EXPECT_LT(timer.elapsed(), 2000);
+}
+
+TEST_F(SettingsFile, FiftyMegabyteFirstLineIsReadOnlyUpToTheLimit)
+{
+    work.write(QStringLiteral("mzorpel.ini"), "\"" + QByteArray(50 * 1024 * 1024, 'a') + "\"\r\n");
+    QElapsedTimer timer;
+    timer.start();
+    const QString directory = readScoreDirectory(settings());
+    EXPECT_LT(timer.elapsed(), 200);
+    EXPECT_EQ(directory.size(), app::settingsLineLimit - 1) << "the limit less the quote";
+    EXPECT_EQ(directory, QString(directory.size(), QLatin1Char('a')));
+}
+
+TEST_F(SettingsFile, FifoInPlaceOfTheFileGivesTheDefaultWithoutWaiting)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(settings()).constData(), 0600), 0);
+    const testing_support::BlockingAlarm alarm(10);
+    EXPECT_EQ(readScoreDirectory(settings()), QStringLiteral("c:\\programme"));
 }
 
 } // namespace

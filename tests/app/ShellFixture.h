@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NumberedRecords.h"
 #include "ShellFakes.h"
 #include "WindowFakes.h"
 #include "app/Hauptseite.h"
@@ -91,16 +92,6 @@ protected:
     int programEnds = 0;
     std::unique_ptr<app::Hauptseite> window;
 };
-
-// "Runde 0", "Runde 1", ...: records whose text tells their place in the log.
-inline std::vector<std::string> numberedRecords(int count)
-{
-    std::vector<std::string> records;
-    records.reserve(static_cast<std::size_t>(count));
-    for (int index = 0; index < count; ++index)
-        records.push_back("Runde " + std::to_string(index));
-    return records;
-}
 
 inline QStringList numberedTexts(int first, int last)
 {

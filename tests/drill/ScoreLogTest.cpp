@@ -1,5 +1,7 @@
 #include "drill/ScoreLog.h"
 
+#include "NumberedRecords.h"
+#include "ScoreLogFiles.h"
 #include "drill/Session.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -19,50 +18,7 @@ namespace {
 
     namespace fs = std::filesystem;
 
-    // Each test works in a fresh folder of its own, removed afterwards.
-    class ScoreLogFiles : public ::testing::Test {
-    protected:
-        void SetUp() override
-        {
-            const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-            std::random_device entropy;
-            folder_ = fs::temp_directory_path()
-                / ("scorelog-" + std::string(info->name()) + "-" + std::to_string(entropy()));
-            fs::create_directories(folder_);
-        }
-
-        void TearDown() override
-        {
-            std::error_code ignored;
-            fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
-            fs::remove_all(folder_, ignored);
-        }
-
-        fs::path logPath() const { return folder_ / "score.txt"; }
-
-        static std::string bytesOf(const fs::path& path)
-        {
-            std::ifstream in(path, std::ios::binary);
-            return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
-        }
-
-        static void writeBytes(const fs::path& path, const std::string& bytes)
-        {
-            std::ofstream out(path, std::ios::binary);
-            out << bytes;
-        }
-
-        std::vector<std::string> folderEntries() const
-        {
-            std::vector<std::string> entries;
-            for (const auto& entry : fs::directory_iterator(folder_)) {
-                entries.push_back(entry.path().filename().string());
-            }
-            return entries;
-        }
-
-        fs::path folder_;
-    };
+    using testing_support::ScoreLogFiles;
 
     // --- Code page -------------------------------------------------------------------------
 
@@ -288,6 +244,32 @@ namespace {
         EXPECT_EQ(readScoreRecords(logPath()), records);
     }
 
+    struct LineEndCase {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> records;
+    };
+
+    void PrintTo(const LineEndCase& c, std::ostream* out) { *out << c.name; }
+
+    class ScoreLogLineEnds : public ScoreLogFiles, public ::testing::WithParamInterface<LineEndCase> { };
+
+    TEST_P(ScoreLogLineEnds, EachEndsALine)
+    {
+        writeBytes(logPath(), GetParam().bytes);
+
+        EXPECT_EQ(readScoreRecords(logPath()), GetParam().records);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(ScoreCases, ScoreLogLineEnds,
+        ::testing::Values(LineEndCase { "CrLf", "\"a\"\r\n\"b\"\r\n", { "a", "b" } },
+            LineEndCase { "Lf", "\"a\"\n\"b\"\n", { "a", "b" } },
+            LineEndCase { "LoneCr", "\"a\"\r\"b\"\r", { "a", "b" } },
+            LineEndCase { "LoneCrEndsAnOpenQuote", "\"a\r\"b\"\r\n", { "a", "b" } },
+            LineEndCase { "Mixed", "\"a\"\r\"b\"\n\"c\"\r\n\n\r\"d\"", { "a", "b", "c", "d" } },
+            LineEndCase { "LfCrIsTwoLineEnds", "\"a\"\n\r\"b\"", { "a", "b" } }),
+        [](const ::testing::TestParamInfo<LineEndCase>& info) { return std::string(info.param.name); });
+
     // --- Rewriting -------------------------------------------------------------------------
 
     TEST_F(ScoreLogFiles, RewriteReplacesTheLogAndLeavesNoTemporaryFile)
@@ -343,6 +325,35 @@ namespace {
 
         EXPECT_EQ(bytesOf(logPath()), "\"old\"\r\n");
     }
+
+    // --- The cut's rule ---------------------------------------------------------------------
+
+    struct CutCase {
+        const char* name;
+        int records;
+        int firstKept; // -1: the log stays whole
+    };
+
+    class ScoreLogCut : public ::testing::TestWithParam<CutCase> { };
+
+    TEST_P(ScoreLogCut, KeepsTheNewest201OnceTheLogIsLong)
+    {
+        const CutCase& param = GetParam();
+        const std::vector<std::string> records = testing_support::numberedRecords(param.records);
+        const auto kept = recordsKeptByCut(records);
+        if (param.firstKept < 0) {
+            EXPECT_FALSE(kept.has_value());
+            return;
+        }
+        ASSERT_TRUE(kept.has_value());
+        EXPECT_EQ(*kept, std::vector<std::string>(records.begin() + param.firstKept, records.end()));
+    }
+
+    INSTANTIATE_TEST_SUITE_P(ScoreCases, ScoreLogCut,
+        ::testing::Values(CutCase { "empty", 0, -1 }, CutCase { "lastIndex450", 451, -1 },
+            CutCase { "lastIndex451", 452, 251 }, CutCase { "thousand", 1000, 799 },
+            CutCase { "hundredThousand", 100000, 99799 }),
+        [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace drill
