@@ -311,6 +311,8 @@ void ExerciseFrame::finishLayout()
     layout()->activate();
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     setFixedSize(sizeHint());
+    // A pupil at the keyboard starts the first round with Enter.
+    startStop_->setFocus();
 }
 
 void ExerciseFrame::refresh()

@@ -203,6 +203,7 @@ TEST_P(ExerciseWindows, ShowGivenNumbersAndConfirmedAnswersBlackOnWhite)
 
 TEST_P(ExerciseWindows, EnterOnTheFocusedStartStartsARound)
 {
+    EXPECT_EQ(window->focusWidget(), startStop()) << "Start has the focus when the window opens";
     startStop()->setFocus();
     QTest::keyClick(startStop(), Qt::Key_Return);
     EXPECT_TRUE(window->engine().state().running);
