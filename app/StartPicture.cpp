@@ -155,7 +155,7 @@ QImage renderProgramIcon(int size)
 
 QIcon drawWindowIcon()
 {
-    constexpr std::array sizes { 16, 24, 32, 48, 64, 128, 256 };
+    constexpr std::array sizes { 16, 24, 32, 48, 64 };
     QIcon icon;
     for (const int size : sizes)
         icon.addPixmap(QPixmap::fromImage(renderProgramIcon(size)));

@@ -21,8 +21,8 @@ QRectF zorpelArea(QSizeF size);
 // title bar, the task bar and the icon files of the installed program all show the same face.
 QImage renderProgramIcon(int size);
 
-// Zorpel's face for the window's title bar, drawn at the sizes desktops ask for, so it stays
-// sharp at any scale.
+// Zorpel's face for the windows' title bars, drawn at 16 to 64 pixels so it stays sharp up to
+// twice the normal scale; launchers and task bars take the installed icon files instead.
 QIcon drawWindowIcon();
 
 } // namespace app

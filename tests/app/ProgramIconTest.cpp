@@ -62,8 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ProgramIconSize, testing::Values(16, 22, 24, 32,
 TEST(WindowIcon, OffersEverySizeDrawnAfresh)
 {
     const QIcon icon = app::drawWindowIcon();
-    const QList<QSize> expected { { 16, 16 }, { 24, 24 }, { 32, 32 }, { 48, 48 }, { 64, 64 }, { 128, 128 },
-        { 256, 256 } };
+    const QList<QSize> expected { { 16, 16 }, { 24, 24 }, { 32, 32 }, { 48, 48 }, { 64, 64 } };
     EXPECT_EQ(icon.availableSizes(), expected);
     for (const QSize& size : expected) {
         const QImage offered
