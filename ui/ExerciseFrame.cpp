@@ -52,6 +52,14 @@ QPixmap markPicture(drill::Mark mark)
     return {};
 }
 
+// A control that comes and goes keeps its room, so that its neighbours never move.
+void keepRoomWhenHidden(QWidget* control)
+{
+    QSizePolicy keepRoom = control->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(keepRoom);
+}
+
 QString markName(drill::Mark mark)
 {
     switch (mark) {
@@ -270,9 +278,7 @@ QLabel* ExerciseFrame::hintLabel(const QString& column, int row, double pointSiz
 {
     QLabel* label = arialLabel(this, indexedName(column, row), {}, pointSize);
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widestHint) + label->margin() * 2 + 2);
-    QSizePolicy keepRoom = label->sizePolicy();
-    keepRoom.setRetainSizeWhenHidden(true);
-    label->setSizePolicy(keepRoom);
+    keepRoomWhenHidden(label);
     label->hide();
     hintLabels_[static_cast<std::size_t>(row)] = label;
     return label;
@@ -304,9 +310,7 @@ void ExerciseFrame::finishLayout()
         const int lines = line == summary_[1] ? 2 : 1;
         line->setFixedHeight(lines * line->fontMetrics().lineSpacing() + 2 * line->margin());
     }
-    QSizePolicy keepRoom = back_->sizePolicy();
-    keepRoom.setRetainSizeWhenHidden(true);
-    back_->setSizePolicy(keepRoom);
+    keepRoomWhenHidden(back_);
     refresh();
     layout()->activate();
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
