@@ -12,10 +12,10 @@
 namespace app {
 
 namespace {
-    template <typename Window> ExerciseFactory factoryOf()
-    {
-        return [](const ui::WindowServices& services) -> ui::ExerciseFrame* { return new Window(services); };
-    }
+template <typename Window> ExerciseFactory factoryOf()
+{
+    return [](const ui::WindowServices& services) -> ui::ExerciseFrame* { return new Window(services); };
+}
 } // namespace
 
 std::vector<ExerciseEntry> exerciseEntries()
@@ -29,7 +29,8 @@ std::vector<ExerciseEntry> exerciseEntries()
             factoryOf<exercises::GemZahlWindow>() },
         { QStringLiteral("MnuAnteilBruch"), QStringLiteral("Anteil als Bruch"),
             factoryOf<exercises::AnteilBruchWindow>() },
-        { QStringLiteral("MnuAnteil"), QStringLiteral("Anteile in %"), factoryOf<exercises::AnteilProzentWindow>() },
+        { QStringLiteral("MnuAnteil"), QStringLiteral("Anteile in %"),
+            factoryOf<exercises::AnteilProzentWindow>() },
         { QStringLiteral("MnuAddiere"), QStringLiteral("Addieren von Dezimalbrüchen"),
             factoryOf<exercises::AddiereWindow>() },
         { QStringLiteral("MnuMult"), QStringLiteral("Multiplizieren von Dezimalbrüchen"),

@@ -19,26 +19,24 @@
 namespace app {
 
 namespace {
-    constexpr QSize pictureSize(600, 400);
-    const QColor lightGrey(192, 192, 192);
-    const QColor lightOrange(255, 192, 128);
-    const QColor farewellYellow(255, 255, 0);
-    constexpr double titlePointSize = 36;
-    constexpr double creditPointSize = 14.25;
-    constexpr double farewellPointSize = 26;
-    constexpr QPoint farewellPosition(35, 160);
-    constexpr char contactAddress[]
-        = "Mathe-Werkstatt der Gesamtschule Zorpelheim, "
-          "Am Rechenberg 6, 12345 Zorpelheim, mathe@gesamtschule-zorpelheim.example";
+constexpr QSize pictureSize(600, 400);
+const QColor lightGrey(192, 192, 192);
+const QColor lightOrange(255, 192, 128);
+const QColor farewellYellow(255, 255, 0);
+constexpr double titlePointSize = 36;
+constexpr double creditPointSize = 14.25;
+constexpr double farewellPointSize = 26;
+constexpr QPoint farewellPosition(35, 160);
+constexpr char contactAddress[] = "Mathe-Werkstatt der Gesamtschule Zorpelheim, "
+                                  "Am Rechenberg 6, 12345 Zorpelheim, mathe@gesamtschule-zorpelheim.example";
 
-
-    QLabel* makeOrangeLabel(QWidget* parent, const QString& name, const QString& text, double pointSize)
-    {
-        QLabel* label = ui::makeLabel(parent, name, text, ui::timesFont(pointSize), lightOrange);
-        label->setAlignment(Qt::AlignCenter);
-        label->setAttribute(Qt::WA_TranslucentBackground);
-        return label;
-    }
+QLabel* makeOrangeLabel(QWidget* parent, const QString& name, const QString& text, double pointSize)
+{
+    QLabel* label = ui::makeLabel(parent, name, text, ui::timesFont(pointSize), lightOrange);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
 } // namespace
 
 Hauptseite::Hauptseite(ShellServices services, std::vector<ExerciseEntry> entries)

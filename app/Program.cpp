@@ -13,27 +13,27 @@
 namespace app {
 
 namespace {
-    constexpr char programTitle[] = "Mathe-Zorpel 6";
+constexpr char programTitle[] = "Mathe-Zorpel 6";
 
-    std::unique_ptr<drill::RandomSource> clockSeededRandom()
-    {
-        const auto seed = std::chrono::system_clock::now().time_since_epoch().count();
-        return std::make_unique<drill::MersenneRandom>(static_cast<std::uint64_t>(seed));
-    }
+std::unique_ptr<drill::RandomSource> clockSeededRandom()
+{
+    const auto seed = std::chrono::system_clock::now().time_since_epoch().count();
+    return std::make_unique<drill::MersenneRandom>(static_cast<std::uint64_t>(seed));
+}
 
-    // Fixes the name under the user's data folder, whatever the executable is called.
-    QString appDataFolder()
-    {
-        QCoreApplication::setApplicationName(QStringLiteral("mathezorpel"));
-        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    }
-    // The toolkit's texts (a box's context menu, the buttons of message boxes) in German.
-    // Without the translation installed they stay English, and the program runs all the same.
-    void loadToolkitGerman(QTranslator& translator)
-    {
-        if (translator.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&translator);
-    }
+// Fixes the name under the user's data folder, whatever the executable is called.
+QString appDataFolder()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("mathezorpel"));
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+// The toolkit's texts (a box's context menu, the buttons of message boxes) in German.
+// Without the translation installed they stay English, and the program runs all the same.
+void loadToolkitGerman(QTranslator& translator)
+{
+    if (translator.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator);
+}
 } // namespace
 
 Program::Program()
@@ -51,10 +51,7 @@ Program::Program()
     });
 }
 
-Program::~Program()
-{
-    QCoreApplication::removeTranslator(&toolkitGerman_);
-}
+Program::~Program() { QCoreApplication::removeTranslator(&toolkitGerman_); }
 
 void Program::start() { mainWindow_->start(); }
 

@@ -7,13 +7,13 @@
 namespace app {
 
 namespace {
-    constexpr std::size_t printedRecords = 31;
+constexpr std::size_t printedRecords = 31;
 
-    std::span<const std::string> newest(const std::vector<std::string>& records, std::size_t count)
-    {
-        const std::size_t kept = std::min(count, records.size());
-        return std::span<const std::string>(records).last(kept);
-    }
+std::span<const std::string> newest(const std::vector<std::string>& records, std::size_t count)
+{
+    const std::size_t kept = std::min(count, records.size());
+    return std::span<const std::string>(records).last(kept);
+}
 } // namespace
 
 ScoreListing::ScoreListing(std::vector<std::string> records)

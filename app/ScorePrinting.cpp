@@ -10,11 +10,11 @@
 namespace app {
 
 namespace {
-    constexpr double reportPointSize = 10;
-    constexpr char reportFont[] = "Arial";
-    constexpr char reportHeader[]
-        = "Datum.....Programm(Schwierigkeit)...erreichte Stufe...Zeit...Aufgaben...Fehler";
-    constexpr char recordIndent[] = "    ";
+constexpr double reportPointSize = 10;
+constexpr char reportFont[] = "Arial";
+constexpr char reportHeader[]
+    = "Datum.....Programm(Schwierigkeit)...erreichte Stufe...Zeit...Aufgaben...Fehler";
+constexpr char recordIndent[] = "    ";
 } // namespace
 
 void printScoreLog(const std::filesystem::path& log, ui::Dialogs& dialogs, ui::Printer& printer)

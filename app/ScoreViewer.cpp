@@ -14,22 +14,22 @@
 namespace app {
 
 namespace {
-    const QColor lightYellow(255, 255, 192);
-    constexpr double textPointSize = 10;
-    constexpr double buttonPointSize = 12;
-    constexpr char viewerHeader[]
-        = "Datum....Programm(Schwierigkeit)....erreichte Stufe...Zeit..Aufgaben..Fehler";
+const QColor lightYellow(255, 255, 192);
+constexpr double textPointSize = 10;
+constexpr double buttonPointSize = 12;
+constexpr char viewerHeader[]
+    = "Datum....Programm(Schwierigkeit)....erreichte Stufe...Zeit..Aufgaben..Fehler";
 
-    QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption)
-    {
-        auto* button = new ui::KeyButton(caption, parent);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setFont(ui::timesFont(buttonPointSize));
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::Button, lightYellow);
-        button->setPalette(palette);
-        return button;
-    }
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* button = new ui::KeyButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(ui::timesFont(buttonPointSize));
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, lightYellow);
+    button->setPalette(palette);
+    return button;
+}
 } // namespace
 
 ScoreViewer::ScoreViewer(QWidget* parent)

@@ -8,65 +8,62 @@
 namespace app {
 
 namespace {
-    constexpr char quote = '"';
+constexpr char quote = '"';
 
-    bool isLineEnd(char byte) { return byte == '\r' || byte == '\n'; }
-    bool isBlank(char byte) { return byte == ' ' || byte == '\t'; }
+bool isLineEnd(char byte) { return byte == '\r' || byte == '\n'; }
+bool isBlank(char byte) { return byte == ' ' || byte == '\t'; }
 
-    // A NUL ends the field as well: no path can carry one, and the system would cut the path there.
-    std::size_t fieldEnd(std::string_view text, std::string_view terminators)
-    {
-        for (std::size_t at = 0; at < text.size(); ++at)
-            if (isLineEnd(text[at]) || text[at] == '\0'
-                || terminators.find(text[at]) != std::string_view::npos)
-                return at;
-        return text.size();
+// A NUL ends the field as well: no path can carry one, and the system would cut the path there.
+std::size_t fieldEnd(std::string_view text, std::string_view terminators)
+{
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if (isLineEnd(text[at]) || text[at] == '\0' || terminators.find(text[at]) != std::string_view::npos)
+            return at;
+    return text.size();
+}
+
+std::string_view withoutLeadingBlanks(std::string_view text)
+{
+    std::size_t start = 0;
+    while (start < text.size() && isBlank(text[start]))
+        ++start;
+    return text.substr(start);
+}
+
+std::string_view withoutTrailingBlanks(std::string_view text)
+{
+    std::size_t end = text.size();
+    while (end > 0 && isBlank(text[end - 1]))
+        --end;
+    return text.substr(0, end);
+}
+
+std::string_view rawFirstField(std::string_view content)
+{
+    const std::string_view text = withoutLeadingBlanks(content);
+    if (!text.empty() && text.front() == quote) {
+        const std::string_view quoted = text.substr(1);
+        return quoted.substr(0, fieldEnd(quoted, std::string_view(&quote, 1)));
     }
+    return withoutTrailingBlanks(text.substr(0, fieldEnd(text, ",")));
+}
 
-    std::string_view withoutLeadingBlanks(std::string_view text)
-    {
-        std::size_t start = 0;
-        while (start < text.size() && isBlank(text[start]))
-            ++start;
-        return text.substr(start);
-    }
+void createSettingsFile(const QString& path)
+{
+    QFile file(path);
+    // NewOnly: a file that appeared meanwhile is the pupil's and stays as it is.
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        file.write(QByteArray(1, quote) + defaultScoreDirectory().toLatin1() + QByteArray(1, quote) + "\r\n");
+}
 
-    std::string_view withoutTrailingBlanks(std::string_view text)
-    {
-        std::size_t end = text.size();
-        while (end > 0 && isBlank(text[end - 1]))
-            --end;
-        return text.substr(0, end);
-    }
+std::filesystem::path toPath(const QString& text) { return std::filesystem::path(text.toStdU16String()); }
 
-    std::string_view rawFirstField(std::string_view content)
-    {
-        const std::string_view text = withoutLeadingBlanks(content);
-        if (!text.empty() && text.front() == quote) {
-            const std::string_view quoted = text.substr(1);
-            return quoted.substr(0, fieldEnd(quoted, std::string_view(&quote, 1)));
-        }
-        return withoutTrailingBlanks(text.substr(0, fieldEnd(text, ",")));
-    }
+QString withSlashes(QString text) { return text.replace(QLatin1Char('\\'), QLatin1Char('/')); }
 
-    void createSettingsFile(const QString& path)
-    {
-        QFile file(path);
-        // NewOnly: a file that appeared meanwhile is the pupil's and stays as it is.
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            file.write(
-                QByteArray(1, quote) + defaultScoreDirectory().toLatin1() + QByteArray(1, quote) + "\r\n");
-    }
-
-    std::filesystem::path toPath(const QString& text) { return std::filesystem::path(text.toStdU16String()); }
-
-    QString withSlashes(QString text) { return text.replace(QLatin1Char('\\'), QLatin1Char('/')); }
-
-    bool opensWithDriveLetter(const QString& text)
-    {
-        return text.size() >= 2 && text[0].isLetter() && text[0].unicode() < 0x80
-            && text[1] == QLatin1Char(':');
-    }
+bool opensWithDriveLetter(const QString& text)
+{
+    return text.size() >= 2 && text[0].isLetter() && text[0].unicode() < 0x80 && text[1] == QLatin1Char(':');
+}
 } // namespace
 
 QString defaultScoreDirectory() { return QStringLiteral("c:\\programme"); }

@@ -26,9 +26,11 @@ QStringList bruchDezAnswer(const QWidget& window, int row)
         return { expected(ShareBox::Percentage) };
     switch (page.rowType[static_cast<std::size_t>(row)]) {
     case BruchDezExercise::DecimalGiven:
-        return { expected(ShareBox::Numerator), expected(ShareBox::Denominator), expected(ShareBox::Percentage) };
+        return { expected(ShareBox::Numerator), expected(ShareBox::Denominator),
+            expected(ShareBox::Percentage) };
     case BruchDezExercise::PercentageGiven:
-        return { expected(ShareBox::Numerator), expected(ShareBox::Denominator), expected(ShareBox::Decimal) };
+        return { expected(ShareBox::Numerator), expected(ShareBox::Denominator),
+            expected(ShareBox::Decimal) };
     default:
         return { expected(ShareBox::Decimal), expected(ShareBox::Percentage) };
     }
@@ -36,7 +38,8 @@ QStringList bruchDezAnswer(const QWidget& window, int row)
 
 void BruchDezEnterUntilMarkShown(benchmark::State& state)
 {
-    bench::timeEnterUntilMarkShown<exercises::BruchDezWindow>(state, static_cast<int>(state.range(0)), bruchDezAnswer);
+    bench::timeEnterUntilMarkShown<exercises::BruchDezWindow>(
+        state, static_cast<int>(state.range(0)), bruchDezAnswer);
 }
 BENCHMARK(BruchDezEnterUntilMarkShown)
     ->Arg(3)

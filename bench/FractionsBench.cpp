@@ -25,12 +25,16 @@ BENCHMARK(GemZahlGeneratePage)->DenseRange(1, 3)->Repetitions(5)->ReportAggregat
 
 int shown(const QWidget& window, BoxGroup group, int row)
 {
-    return window.findChild<QLineEdit*>(QString("Zahl3_%1").arg(exercises::boxOf(group, row)))->text().toInt();
+    return window.findChild<QLineEdit*>(QString("Zahl3_%1").arg(exercises::boxOf(group, row)))
+        ->text()
+        .toInt();
 }
 
 bool isShown(const QWidget& window, BoxGroup group, int row)
 {
-    return !window.findChild<QLineEdit*>(QString("Zahl3_%1").arg(exercises::boxOf(group, row)))->text().isEmpty();
+    return !window.findChild<QLineEdit*>(QString("Zahl3_%1").arg(exercises::boxOf(group, row)))
+                ->text()
+                .isEmpty();
 }
 
 // What the pupil types into the row's boxes, in order, worked out from the given side.
@@ -44,7 +48,8 @@ QStringList gemZahlAnswer(const QWidget& window, int row)
 {
     if (isShown(window, BoxGroup::Whole, row)) {
         const int denominator = shown(window, BoxGroup::LeftDenominator, row);
-        const int numerator = denominator * shown(window, BoxGroup::Whole, row) + shown(window, BoxGroup::LeftNumerator, row);
+        const int numerator
+            = denominator * shown(window, BoxGroup::Whole, row) + shown(window, BoxGroup::LeftNumerator, row);
         return { QString::number(numerator), QString::number(denominator) };
     }
     const int numerator = shown(window, BoxGroup::RightNumerator, row);

@@ -14,7 +14,8 @@ using exercises::GroessenExercise;
 
 void GroessenGeneratePage(benchmark::State& state)
 {
-    bench::timeGeneratePage<GroessenExercise>(state, static_cast<int>(state.range(1)), static_cast<int>(state.range(0)));
+    bench::timeGeneratePage<GroessenExercise>(
+        state, static_cast<int>(state.range(1)), static_cast<int>(state.range(0)));
 }
 // Lengths, masses, times and areas in two units, at each difficulty.
 BENCHMARK(GroessenGeneratePage)
@@ -33,7 +34,8 @@ QString labelText(const QWidget& window, const QString& name)
 QStringList conversionAnswer(const QWidget& window, int row)
 {
     const double given = bench::labelValue(window, "Zahl1", row);
-    return { testing_support::typedDecimals(given * testing_support::factorOfUnit(labelText(window, QStringLiteral("E1_%1").arg(row)))
+    return { testing_support::typedDecimals(given
+        * testing_support::factorOfUnit(labelText(window, QStringLiteral("E1_%1").arg(row)))
         / testing_support::factorOfUnit(labelText(window, QStringLiteral("E2_%1").arg(row)))) };
 }
 
@@ -44,7 +46,8 @@ int boxNumber(const QWidget& window, int box)
 
 QStringList timeAnswer(const QWidget& window, int row)
 {
-    const int step = labelText(window, QStringLiteral("E1_%1").arg(exercises::largerCountBox(row))) == "d" ? 24 : 60;
+    const int step
+        = labelText(window, QStringLiteral("E1_%1").arg(exercises::largerCountBox(row))) == "d" ? 24 : 60;
     const int total = boxNumber(window, exercises::resultBox(row));
     if (total != 0)
         return { QString::number(total / step), QString::number(total % step) };
@@ -54,7 +57,8 @@ QStringList timeAnswer(const QWidget& window, int row)
 
 void GroessenConversionEnterUntilMarkShown(benchmark::State& state)
 {
-    bench::timeEnterUntilMarkShown<exercises::GroessenWindow>(state, 3, conversionAnswer, GroessenExercise::AnyQuantity);
+    bench::timeEnterUntilMarkShown<exercises::GroessenWindow>(
+        state, 3, conversionAnswer, GroessenExercise::AnyQuantity);
 }
 void GroessenTimesEnterUntilMarkShown(benchmark::State& state)
 {

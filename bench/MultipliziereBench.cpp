@@ -17,7 +17,8 @@ QString rowAnswer(const QWidget& window, int row)
 {
     const double first = bench::labelValue(window, "Zahl1", row);
     const double second = bench::labelValue(window, "Zahl2", row);
-    return testing_support::typedDecimals(bench::rowSignIs(window, '/', row) ? first / second : first * second);
+    return testing_support::typedDecimals(
+        bench::rowSignIs(window, '/', row) ? first / second : first * second);
 }
 
 void MultipliziereEnterUntilMarkShown(benchmark::State& state)

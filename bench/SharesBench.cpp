@@ -19,11 +19,13 @@ constexpr int mixedVariant = 3;
 
 void AnteilProzentGeneratePage(benchmark::State& state)
 {
-    bench::timeGeneratePage<exercises::AnteilProzentExercise>(state, static_cast<int>(state.range(0)), mixedVariant);
+    bench::timeGeneratePage<exercises::AnteilProzentExercise>(
+        state, static_cast<int>(state.range(0)), mixedVariant);
 }
 void AnteilBruchGeneratePage(benchmark::State& state)
 {
-    bench::timeGeneratePage<exercises::AnteilBruchExercise>(state, static_cast<int>(state.range(0)), mixedVariant);
+    bench::timeGeneratePage<exercises::AnteilBruchExercise>(
+        state, static_cast<int>(state.range(0)), mixedVariant);
 }
 BENCHMARK(AnteilProzentGeneratePage)->DenseRange(1, 3)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(AnteilBruchGeneratePage)->DenseRange(1, 3)->Repetitions(5)->ReportAggregatesOnly(true);

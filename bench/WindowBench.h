@@ -19,8 +19,7 @@
 
 namespace bench {
 
-template <typename Exercise>
-void timeGeneratePage(benchmark::State& state, int difficulty, int variant = 0)
+template <typename Exercise> void timeGeneratePage(benchmark::State& state, int difficulty, int variant = 0)
 {
     const Exercise exercise;
     drill::MersenneRandom random(42);
@@ -31,7 +30,8 @@ void timeGeneratePage(benchmark::State& state, int difficulty, int variant = 0)
 // The number a row label shows, e.g. column "Zahl1" of row 2.
 inline double labelValue(const QWidget& window, const char* column, int row)
 {
-    const auto* label = window.findChild<QLabel*>(QStringLiteral("%1_%2").arg(QLatin1String(column)).arg(row));
+    const auto* label
+        = window.findChild<QLabel*>(QStringLiteral("%1_%2").arg(QLatin1String(column)).arg(row));
     return drill::parseLocaleNumber(label->text().toStdString());
 }
 
@@ -46,7 +46,8 @@ using RowAnswer = std::function<QStringList(const QWidget& window, int row)>;
 // From the Enter that completes a row until its mark is painted. The row's earlier boxes are
 // typed and confirmed outside the measurement; a new round starts whenever one ends.
 template <typename Window>
-void timeEnterUntilMarkShown(benchmark::State& state, int difficulty, const RowAnswer& answerOf, int variant = 0)
+void timeEnterUntilMarkShown(
+    benchmark::State& state, int difficulty, const RowAnswer& answerOf, int variant = 0)
 {
     testing_support::WindowTestServices services;
     Window window(services.forWindow());

@@ -19,10 +19,7 @@ SteadyClock::SteadyClock()
 {
 }
 
-double SteadyClock::now() const
-{
-    return steadySeconds() - origin_;
-}
+double SteadyClock::now() const { return steadySeconds() - origin_; }
 
 std::string SystemDate::today() const
 {

@@ -33,10 +33,7 @@ KeyFilter::Outcome KeyFilter::classify(char32_t code) const
     return { KeyAction::Discard, true };
 }
 
-int Exercise::openingBox(const Page&, int row) const
-{
-    return row;
-}
+int Exercise::openingBox(const Page&, int row) const { return row; }
 
 bool withinTolerance(std::string_view typed, double expected, double tolerance)
 {

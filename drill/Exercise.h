@@ -27,7 +27,7 @@ struct Page {
     std::vector<std::string> boxTexts;
     std::vector<double> expected;
     std::array<int, rowsPerPage> rowType {};
-    std::array<std::string, rowsPerPage> hints {};   // shown beside the rows of a fresh page
+    std::array<std::string, rowsPerPage> hints {}; // shown beside the rows of a fresh page
     // The selection the page was drawn for, which some checks judge by; the engine records it.
     int difficulty = 1;
     int variant = 0;
@@ -48,7 +48,10 @@ struct Verdict {
     static Verdict right() { return { Kind::Right, -1, {}, RowHint::Keep }; }
     static Verdict wrong() { return { Kind::Wrong, -1, {}, RowHint::Keep }; }
     static Verdict judged(bool isRight) { return isRight ? right() : wrong(); }
-    static Verdict openBox(int box, RowHint rowHint = RowHint::Keep) { return { Kind::NextBox, box, {}, rowHint }; }
+    static Verdict openBox(int box, RowHint rowHint = RowHint::Keep)
+    {
+        return { Kind::NextBox, box, {}, rowHint };
+    }
     static Verdict showHint(std::string text) { return { Kind::Hint, -1, std::move(text), RowHint::Keep }; }
     bool operator==(const Verdict&) const = default;
 };
@@ -78,15 +81,11 @@ inline constexpr char32_t keyEnter = 13;
 using BudgetRule = std::optional<double> (*)(int difficulty, int variant);
 
 // The adding window's selection number: its variant and difficulty in one.
-constexpr int modeOf(int difficulty, int variant)
-{
-    return variant * 10 + difficulty;
-}
+constexpr int modeOf(int difficulty, int variant) { return variant * 10 + difficulty; }
 
 // The budget rule of a window whose first page's time depends on the difficulty alone:
 // the n-th budget belongs to difficulty n.
-template <int... Budgets>
-std::optional<double> budgetByDifficulty(int difficulty, int /*variant*/)
+template <int... Budgets> std::optional<double> budgetByDifficulty(int difficulty, int /*variant*/)
 {
     constexpr std::array<int, sizeof...(Budgets)> budgets { Budgets... };
     if (difficulty < 1 || difficulty > static_cast<int>(budgets.size()))
@@ -96,13 +95,13 @@ std::optional<double> budgetByDifficulty(int difficulty, int /*variant*/)
 
 // A window's row of the engine's settings table.
 struct WindowSettings {
-    std::string_view scoreLabel;   // ends in "("
-    int scoreGap = 0;              // blanks after the label's ")"
+    std::string_view scoreLabel; // ends in "("
+    int scoreGap = 0; // blanks after the label's ")"
     int boxCount = rowsPerPage;
     KeyFilter keyFilter;
     BudgetRule initialBudget = nullptr;
-    bool closeEndsRound = false;   // the close box ends a running round as Stop does
-    bool selectionIsMode = false;  // reports variant * 10 + difficulty instead of the difficulty
+    bool closeEndsRound = false; // the close box ends a running round as Stop does
+    bool selectionIsMode = false; // reports variant * 10 + difficulty instead of the difficulty
     bool rightAnswerHidesHint = true;
 };
 
@@ -115,7 +114,8 @@ public:
     // The box that awaits the first answer of a row.
     virtual int openingBox(const Page& page, int row) const;
     // Judges an accepted Enter in `box` of `row`; the box texts are already normalised.
-    virtual Verdict judge(const Page& page, int row, int box, const std::vector<std::string>& boxTexts) const = 0;
+    virtual Verdict judge(
+        const Page& page, int row, int box, const std::vector<std::string>& boxTexts) const = 0;
 };
 
 // Right when the typed number lies within 0.0001 of the expected value.

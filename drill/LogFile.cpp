@@ -14,138 +14,138 @@ namespace drill {
 
 namespace {
 
-    namespace fs = std::filesystem;
+namespace fs = std::filesystem;
 
-    // What the kernel allows before it reports a loop (SYMLOOP_MAX on Linux).
-    constexpr int mostLinksFollowed = 40;
-    constexpr mode_t newFileMode = 0666;
-    constexpr mode_t permissionBits = 07777;
-    constexpr int temporaryNameTries = 100;
+// What the kernel allows before it reports a loop (SYMLOOP_MAX on Linux).
+constexpr int mostLinksFollowed = 40;
+constexpr mode_t newFileMode = 0666;
+constexpr mode_t permissionBits = 07777;
+constexpr int temporaryNameTries = 100;
 
-    // O_NONBLOCK keeps an open from waiting for the other end of a FIFO; on a regular file it
-    // changes nothing. O_NOCTTY keeps a terminal at the path from becoming ours.
-    constexpr int neverBlock = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+// O_NONBLOCK keeps an open from waiting for the other end of a FIFO; on a regular file it
+// changes nothing. O_NOCTTY keeps a terminal at the path from becoming ours.
+constexpr int neverBlock = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
-    [[noreturn]] void throwSystemError(const char* call, int error = errno)
+[[noreturn]] void throwSystemError(const char* call, int error = errno)
+{
+    throw std::system_error(error, std::generic_category(), call);
+}
+
+// Whether a path names nothing at all (as opposed to something we may not see).
+bool namesNothing(int error) { return error == ENOENT || error == ENOTDIR; }
+
+// The status of what a path names, or nothing when it names nothing. Anything other than a
+// regular file is refused here, before an open could block on it.
+std::optional<struct stat> regularFileStatus(const fs::path& path)
+{
+    struct stat status { };
+    if (::stat(path.c_str(), &status) != 0) {
+        if (namesNothing(errno))
+            return std::nullopt;
+        throwSystemError("stat");
+    }
+    if (!S_ISREG(status.st_mode))
+        throw NotARegularFile();
+    return status;
+}
+
+// Something may have taken the file's place between the look and the open.
+void requireRegularFile(const FileDescriptor& descriptor)
+{
+    struct stat status { };
+    if (::fstat(descriptor.get(), &status) != 0)
+        throwSystemError("fstat");
+    if (!S_ISREG(status.st_mode))
+        throw NotARegularFile();
+}
+
+FileDescriptor openDescriptor(const fs::path& path, int flags, mode_t mode = 0)
+{
+    int descriptor = -1;
+    do {
+        descriptor = ::open(path.c_str(), flags, mode);
+    } while (descriptor < 0 && errno == EINTR);
+    return FileDescriptor(descriptor);
+}
+
+void writeAll(int descriptor, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            throwSystemError("write", written == 0 ? ENOSPC : errno);
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+off_t sizeOf(int descriptor)
+{
+    struct stat status { };
+    if (::fstat(descriptor, &status) != 0)
+        throwSystemError("fstat");
+    return status.st_size;
+}
+
+// A new file beside target that nobody else can have chosen; removed again unless kept.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const fs::path& target)
     {
-        throw std::system_error(error, std::generic_category(), call);
+        static unsigned serial = 0;
+        for (int attempt = 0; attempt < temporaryNameTries && !descriptor_.isOpen(); ++attempt) {
+            path_ = target;
+            path_ += "." + std::to_string(::getpid()) + "-" + std::to_string(++serial) + ".tmp";
+            descriptor_ = openDescriptor(path_, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newFileMode);
+            if (!descriptor_.isOpen() && errno != EEXIST)
+                throwSystemError("create the replacement");
+        }
+        if (!descriptor_.isOpen())
+            throwSystemError("create the replacement", EEXIST);
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile()
+    {
+        if (!kept_)
+            ::unlink(path_.c_str());
     }
 
-    // Whether a path names nothing at all (as opposed to something we may not see).
-    bool namesNothing(int error) { return error == ENOENT || error == ENOTDIR; }
+    int descriptor() const { return descriptor_.get(); }
 
-    // The status of what a path names, or nothing when it names nothing. Anything other than a
-    // regular file is refused here, before an open could block on it.
-    std::optional<struct stat> regularFileStatus(const fs::path& path)
+    void finish()
     {
-        struct stat status { };
-        if (::stat(path.c_str(), &status) != 0) {
-            if (namesNothing(errno))
-                return std::nullopt;
-            throwSystemError("stat");
-        }
-        if (!S_ISREG(status.st_mode))
-            throw NotARegularFile();
-        return status;
+        if (::fsync(descriptor_.get()) != 0)
+            throwSystemError("fsync");
+        if (!descriptor_.close())
+            throwSystemError("close");
     }
 
-    // Something may have taken the file's place between the look and the open.
-    void requireRegularFile(const FileDescriptor& descriptor)
+    void renameOver(const fs::path& target)
     {
-        struct stat status { };
-        if (::fstat(descriptor.get(), &status) != 0)
-            throwSystemError("fstat");
-        if (!S_ISREG(status.st_mode))
-            throw NotARegularFile();
+        if (::rename(path_.c_str(), target.c_str()) != 0)
+            throwSystemError("rename");
+        kept_ = true;
     }
 
-    FileDescriptor openDescriptor(const fs::path& path, int flags, mode_t mode = 0)
-    {
-        int descriptor = -1;
-        do {
-            descriptor = ::open(path.c_str(), flags, mode);
-        } while (descriptor < 0 && errno == EINTR);
-        return FileDescriptor(descriptor);
+private:
+    fs::path path_;
+    FileDescriptor descriptor_;
+    bool kept_ = false;
+};
+
+// The replacement takes the old file's place in every respect but its content: a read-only
+// log stays read-only. Only the superuser may hand a file to another owner, so a failing
+// chown is no failure of the replacement.
+void copyModeAndOwner(int descriptor, const struct stat& old)
+{
+    if (::fchmod(descriptor, old.st_mode & permissionBits) != 0)
+        throwSystemError("fchmod");
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+        [[maybe_unused]] const int ignored = ::fchown(descriptor, old.st_uid, old.st_gid);
     }
-
-    void writeAll(int descriptor, std::string_view bytes)
-    {
-        while (!bytes.empty()) {
-            const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                throwSystemError("write", written == 0 ? ENOSPC : errno);
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-        }
-    }
-
-    off_t sizeOf(int descriptor)
-    {
-        struct stat status { };
-        if (::fstat(descriptor, &status) != 0)
-            throwSystemError("fstat");
-        return status.st_size;
-    }
-
-    // A new file beside target that nobody else can have chosen; removed again unless kept.
-    class TemporaryFile {
-    public:
-        explicit TemporaryFile(const fs::path& target)
-        {
-            static unsigned serial = 0;
-            for (int attempt = 0; attempt < temporaryNameTries && !descriptor_.isOpen(); ++attempt) {
-                path_ = target;
-                path_ += "." + std::to_string(::getpid()) + "-" + std::to_string(++serial) + ".tmp";
-                descriptor_ = openDescriptor(path_, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newFileMode);
-                if (!descriptor_.isOpen() && errno != EEXIST)
-                    throwSystemError("create the replacement");
-            }
-            if (!descriptor_.isOpen())
-                throwSystemError("create the replacement", EEXIST);
-        }
-        TemporaryFile(const TemporaryFile&) = delete;
-        TemporaryFile& operator=(const TemporaryFile&) = delete;
-        ~TemporaryFile()
-        {
-            if (!kept_)
-                ::unlink(path_.c_str());
-        }
-
-        int descriptor() const { return descriptor_.get(); }
-
-        void finish()
-        {
-            if (::fsync(descriptor_.get()) != 0)
-                throwSystemError("fsync");
-            if (!descriptor_.close())
-                throwSystemError("close");
-        }
-
-        void renameOver(const fs::path& target)
-        {
-            if (::rename(path_.c_str(), target.c_str()) != 0)
-                throwSystemError("rename");
-            kept_ = true;
-        }
-
-    private:
-        fs::path path_;
-        FileDescriptor descriptor_;
-        bool kept_ = false;
-    };
-
-    // The replacement takes the old file's place in every respect but its content: a read-only
-    // log stays read-only. Only the superuser may hand a file to another owner, so a failing
-    // chown is no failure of the replacement.
-    void copyModeAndOwner(int descriptor, const struct stat& old)
-    {
-        if (::fchmod(descriptor, old.st_mode & permissionBits) != 0)
-            throwSystemError("fchmod");
-        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-            [[maybe_unused]] const int ignored = ::fchown(descriptor, old.st_uid, old.st_gid);
-        }
-    }
+}
 
 } // namespace
 

@@ -12,270 +12,269 @@
 namespace drill {
 namespace {
 
-    constexpr int significantDigits = 15;
-    constexpr int lowestPlainExponent = -4;
-    constexpr int highestPlainExponent = 14;
-    constexpr char localeSeparator = ',';
-    constexpr char plainSeparator = '.';
+constexpr int significantDigits = 15;
+constexpr int lowestPlainExponent = -4;
+constexpr int highestPlainExponent = 14;
+constexpr char localeSeparator = ',';
+constexpr char plainSeparator = '.';
 
-    // ---- Writing -------------------------------------------------------------------------------
+// ---- Writing -------------------------------------------------------------------------------
 
-    // A double rounded to 15 significant digits, as d1.d2d3... x 10^exponent.
-    struct RoundedDecimal {
-        bool negative = false;
-        std::string digits; // trailing zeros dropped; empty stands for zero
-        int exponent = 0;
-    };
+// A double rounded to 15 significant digits, as d1.d2d3... x 10^exponent.
+struct RoundedDecimal {
+    bool negative = false;
+    std::string digits; // trailing zeros dropped; empty stands for zero
+    int exponent = 0;
+};
 
-    // The largest 15-digit decimal that a double can hold. Rounding to nearest takes the few
-    // doubles from 1.797693134862315e308 up to the largest double to 1.79769313486232e308,
-    // which lies beyond every double and could never be read back; they are written as this
-    // one instead, so that every written number reads back.
-    constexpr double largestWritableMagnitude = 1.79769313486231e308;
+// The largest 15-digit decimal that a double can hold. Rounding to nearest takes the few
+// doubles from 1.797693134862315e308 up to the largest double to 1.79769313486232e308,
+// which lies beyond every double and could never be read back; they are written as this
+// one instead, so that every written number reads back.
+constexpr double largestWritableMagnitude = 1.79769313486231e308;
 
-    // std::to_chars rounds correctly to nearest and carries the rounding into the exponent
-    // (9.999999999999999 becomes 1.00000000000000e+01), so the layout below never has to.
-    RoundedDecimal roundToSignificantDigits(double x)
-    {
-        if (std::abs(x) > largestWritableMagnitude)
-            x = std::copysign(largestWritableMagnitude, x);
-        std::array<char, 40> buffer {};
-        const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
-            std::chars_format::scientific, significantDigits - 1);
-        std::string_view text(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
+// std::to_chars rounds correctly to nearest and carries the rounding into the exponent
+// (9.999999999999999 becomes 1.00000000000000e+01), so the layout below never has to.
+RoundedDecimal roundToSignificantDigits(double x)
+{
+    if (std::abs(x) > largestWritableMagnitude)
+        x = std::copysign(largestWritableMagnitude, x);
+    std::array<char, 40> buffer {};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+        std::chars_format::scientific, significantDigits - 1);
+    std::string_view text(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
 
-        RoundedDecimal rounded;
-        rounded.negative = text.front() == '-';
-        if (rounded.negative)
-            text.remove_prefix(1);
+    RoundedDecimal rounded;
+    rounded.negative = text.front() == '-';
+    if (rounded.negative)
+        text.remove_prefix(1);
 
-        const std::size_t exponentMark = text.find('e');
-        for (const char c : text.substr(0, exponentMark)) {
-            if (c != '.')
-                rounded.digits += c;
-        }
-        std::string_view exponentText = text.substr(exponentMark + 1);
-        if (exponentText.front() == '+')
-            exponentText.remove_prefix(1); // from_chars takes "-" but not "+"
-        std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), rounded.exponent);
-
-        const std::size_t lastNonZero = rounded.digits.find_last_not_of('0');
-        rounded.digits.erase(lastNonZero == std::string::npos ? 0 : lastNonZero + 1);
-        return rounded;
+    const std::size_t exponentMark = text.find('e');
+    for (const char c : text.substr(0, exponentMark)) {
+        if (c != '.')
+            rounded.digits += c;
     }
+    std::string_view exponentText = text.substr(exponentMark + 1);
+    if (exponentText.front() == '+')
+        exponentText.remove_prefix(1); // from_chars takes "-" but not "+"
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), rounded.exponent);
 
-    // The digits with the separator after the (exponent + 1)-th digit, padded with zeros
-    // on whichever side the separator falls outside the digits.
-    std::string placeSeparator(const std::string& digits, int exponent, char separator)
-    {
-        if (exponent < 0)
-            return std::string("0") + separator + std::string(static_cast<std::size_t>(-exponent - 1), '0')
-                + digits;
-        const auto integerCount = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= integerCount)
-            return digits + std::string(integerCount - digits.size(), '0');
-        return digits.substr(0, integerCount) + separator + digits.substr(integerCount);
-    }
+    const std::size_t lastNonZero = rounded.digits.find_last_not_of('0');
+    rounded.digits.erase(lastNonZero == std::string::npos ? 0 : lastNonZero + 1);
+    return rounded;
+}
 
-    std::string exponentSuffix(int exponent)
-    {
-        std::string suffix = exponent < 0 ? "E-" : "E+";
-        const int magnitude = std::abs(exponent);
-        if (magnitude < 10)
-            suffix += '0';
-        return suffix + std::to_string(magnitude);
-    }
+// The digits with the separator after the (exponent + 1)-th digit, padded with zeros
+// on whichever side the separator falls outside the digits.
+std::string placeSeparator(const std::string& digits, int exponent, char separator)
+{
+    if (exponent < 0)
+        return std::string("0") + separator + std::string(static_cast<std::size_t>(-exponent - 1), '0')
+            + digits;
+    const auto integerCount = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= integerCount)
+        return digits + std::string(integerCount - digits.size(), '0');
+    return digits.substr(0, integerCount) + separator + digits.substr(integerCount);
+}
 
-    // Infinities and NaN have no German number form; they keep to_chars' words, which no
-    // reader below accepts, so a broken value can never pass for a typed answer.
-    std::string nonFiniteText(double x)
-    {
-        if (std::isnan(x))
-            return "nan";
-        return x < 0 ? "-inf" : "inf";
-    }
+std::string exponentSuffix(int exponent)
+{
+    std::string suffix = exponent < 0 ? "E-" : "E+";
+    const int magnitude = std::abs(exponent);
+    if (magnitude < 10)
+        suffix += '0';
+    return suffix + std::to_string(magnitude);
+}
 
-    std::string numberText(double x, char separator)
-    {
-        if (!std::isfinite(x))
-            return nonFiniteText(x);
-        const RoundedDecimal rounded = roundToSignificantDigits(x);
-        if (rounded.digits.empty())
-            return "0"; // also for -0.0: a pupil never sees "-0"
+// Infinities and NaN have no German number form; they keep to_chars' words, which no
+// reader below accepts, so a broken value can never pass for a typed answer.
+std::string nonFiniteText(double x)
+{
+    if (std::isnan(x))
+        return "nan";
+    return x < 0 ? "-inf" : "inf";
+}
 
-        const bool plain
-            = rounded.exponent >= lowestPlainExponent && rounded.exponent <= highestPlainExponent;
-        std::string text = rounded.negative ? "-" : "";
-        if (plain)
-            return text + placeSeparator(rounded.digits, rounded.exponent, separator);
-        return text + placeSeparator(rounded.digits, 0, separator) + exponentSuffix(rounded.exponent);
-    }
+std::string numberText(double x, char separator)
+{
+    if (!std::isfinite(x))
+        return nonFiniteText(x);
+    const RoundedDecimal rounded = roundToSignificantDigits(x);
+    if (rounded.digits.empty())
+        return "0"; // also for -0.0: a pupil never sees "-0"
 
-    // ---- Reading -------------------------------------------------------------------------------
-    // One pass over the text reduces it to its significant digits and a decimal exponent;
-    // std::from_chars then rounds correctly. Pasted texts may be megabytes long, so nothing
-    // here may look at a character more than a fixed number of times.
+    const bool plain = rounded.exponent >= lowestPlainExponent && rounded.exponent <= highestPlainExponent;
+    std::string text = rounded.negative ? "-" : "";
+    if (plain)
+        return text + placeSeparator(rounded.digits, rounded.exponent, separator);
+    return text + placeSeparator(rounded.digits, 0, separator) + exponentSuffix(rounded.exponent);
+}
 
-    // The value d1.d2d3... x 10^scale, sign aside.
-    struct ScannedNumber {
-        bool negative = false;
-        std::string significand; // from the first non-zero digit on, trailing zeros dropped; empty for zero
-        long long scale = 0;
-    };
+// ---- Reading -------------------------------------------------------------------------------
+// One pass over the text reduces it to its significant digits and a decimal exponent;
+// std::from_chars then rounds correctly. Pasted texts may be megabytes long, so nothing
+// here may look at a character more than a fixed number of times.
 
-    // Beyond this an exponent only decides between overflow and underflow, so capping it keeps
-    // the arithmetic safe however many exponent digits are pasted.
-    constexpr long long exponentCap = 1'000'000'000'000'000LL;
-    // Every value below 10^-400 rounds to zero (the smallest subnormal is about 4.9e-324);
-    // from_chars judges the ones in between.
-    constexpr long long surelyUnderflowingScale = -400;
-    constexpr long long largestScale = std::numeric_limits<double>::max_exponent10;
+// The value d1.d2d3... x 10^scale, sign aside.
+struct ScannedNumber {
+    bool negative = false;
+    std::string significand; // from the first non-zero digit on, trailing zeros dropped; empty for zero
+    long long scale = 0;
+};
 
-    bool isDigit(char c) { return c >= '0' && c <= '9'; }
-    bool isSign(char c) { return c == '-' || c == '+'; }
+// Beyond this an exponent only decides between overflow and underflow, so capping it keeps
+// the arithmetic safe however many exponent digits are pasted.
+constexpr long long exponentCap = 1'000'000'000'000'000LL;
+// Every value below 10^-400 rounds to zero (the smallest subnormal is about 4.9e-324);
+// from_chars judges the ones in between.
+constexpr long long surelyUnderflowingScale = -400;
+constexpr long long largestScale = std::numeric_limits<double>::max_exponent10;
 
-    std::string_view trimBlanks(std::string_view text)
-    {
-        const std::size_t first = text.find_first_not_of(' ');
-        if (first == std::string_view::npos)
-            return {};
-        const std::size_t last = text.find_last_not_of(' ');
-        return text.substr(first, last - first + 1);
-    }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isSign(char c) { return c == '-' || c == '+'; }
 
-    // A "." only groups digits; anywhere else it makes the text no number.
-    bool isGroupingMark(std::string_view text, std::size_t index)
-    {
-        return index > 0 && index + 1 < text.size() && isDigit(text[index - 1]) && isDigit(text[index + 1]);
-    }
+std::string_view trimBlanks(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    const std::size_t last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
 
-    // Digits with at most one decimal comma and grouping points, e.g. "1.000,5" or ",5".
-    std::optional<ScannedNumber> scanMantissa(std::string_view text)
-    {
-        ScannedNumber scanned;
-        long long digitCount = 0;
-        long long leadingZeroCount = 0;
-        std::optional<long long> digitsBeforeComma;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const char c = text[i];
-            if (isDigit(c)) {
-                ++digitCount;
-                if (scanned.significand.empty() && c == '0')
-                    ++leadingZeroCount;
-                else
-                    scanned.significand += c;
-            } else if (c == ',') {
-                if (digitsBeforeComma)
-                    return std::nullopt;
-                digitsBeforeComma = digitCount;
-            } else if (c != '.' || !isGroupingMark(text, i)) {
+// A "." only groups digits; anywhere else it makes the text no number.
+bool isGroupingMark(std::string_view text, std::size_t index)
+{
+    return index > 0 && index + 1 < text.size() && isDigit(text[index - 1]) && isDigit(text[index + 1]);
+}
+
+// Digits with at most one decimal comma and grouping points, e.g. "1.000,5" or ",5".
+std::optional<ScannedNumber> scanMantissa(std::string_view text)
+{
+    ScannedNumber scanned;
+    long long digitCount = 0;
+    long long leadingZeroCount = 0;
+    std::optional<long long> digitsBeforeComma;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            ++digitCount;
+            if (scanned.significand.empty() && c == '0')
+                ++leadingZeroCount;
+            else
+                scanned.significand += c;
+        } else if (c == ',') {
+            if (digitsBeforeComma)
                 return std::nullopt;
-            }
-        }
-        if (digitCount == 0)
+            digitsBeforeComma = digitCount;
+        } else if (c != '.' || !isGroupingMark(text, i)) {
             return std::nullopt;
+        }
+    }
+    if (digitCount == 0)
+        return std::nullopt;
 
-        const std::size_t lastNonZero = scanned.significand.find_last_not_of('0');
-        scanned.significand.erase(lastNonZero == std::string::npos ? 0 : lastNonZero + 1);
-        scanned.scale = digitsBeforeComma.value_or(digitCount) - leadingZeroCount - 1;
-        return scanned;
+    const std::size_t lastNonZero = scanned.significand.find_last_not_of('0');
+    scanned.significand.erase(lastNonZero == std::string::npos ? 0 : lastNonZero + 1);
+    scanned.scale = digitsBeforeComma.value_or(digitCount) - leadingZeroCount - 1;
+    return scanned;
+}
+
+// The part after "E": an optional sign and at least one digit.
+std::optional<long long> scanExponent(std::string_view text)
+{
+    bool negative = false;
+    if (!text.empty() && isSign(text.front())) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty())
+        return std::nullopt;
+    long long magnitude = 0;
+    for (const char c : text) {
+        if (!isDigit(c))
+            return std::nullopt;
+        magnitude = std::min(magnitude * 10 + (c - '0'), exponentCap);
+    }
+    return negative ? -magnitude : magnitude;
+}
+
+std::optional<ScannedNumber> scanLocaleNumber(std::string_view text)
+{
+    text = trimBlanks(text);
+    if (text.empty())
+        return std::nullopt;
+
+    // One sign, directly before the first digit or directly after the last.
+    std::optional<char> sign;
+    if (isSign(text.front())) {
+        sign = text.front();
+        text.remove_prefix(1);
+    }
+    if (!text.empty() && isSign(text.back())) {
+        if (sign)
+            return std::nullopt;
+        sign = text.back();
+        text.remove_suffix(1);
     }
 
-    // The part after "E": an optional sign and at least one digit.
-    std::optional<long long> scanExponent(std::string_view text)
-    {
-        bool negative = false;
-        if (!text.empty() && isSign(text.front())) {
-            negative = text.front() == '-';
-            text.remove_prefix(1);
-        }
-        if (text.empty())
+    const std::size_t exponentMark = text.find_first_of("Ee");
+    std::optional<ScannedNumber> scanned = scanMantissa(text.substr(0, exponentMark));
+    if (!scanned)
+        return std::nullopt;
+    if (exponentMark != std::string_view::npos) {
+        const std::optional<long long> exponent = scanExponent(text.substr(exponentMark + 1));
+        if (!exponent)
             return std::nullopt;
-        long long magnitude = 0;
-        for (const char c : text) {
-            if (!isDigit(c))
-                return std::nullopt;
-            magnitude = std::min(magnitude * 10 + (c - '0'), exponentCap);
-        }
-        return negative ? -magnitude : magnitude;
+        scanned->scale += *exponent;
     }
+    scanned->negative = sign == '-';
+    return scanned;
+}
 
-    std::optional<ScannedNumber> scanLocaleNumber(std::string_view text)
-    {
-        text = trimBlanks(text);
-        if (text.empty())
-            return std::nullopt;
-
-        // One sign, directly before the first digit or directly after the last.
-        std::optional<char> sign;
-        if (isSign(text.front())) {
-            sign = text.front();
-            text.remove_prefix(1);
-        }
-        if (!text.empty() && isSign(text.back())) {
-            if (sign)
-                return std::nullopt;
-            sign = text.back();
-            text.remove_suffix(1);
-        }
-
-        const std::size_t exponentMark = text.find_first_of("Ee");
-        std::optional<ScannedNumber> scanned = scanMantissa(text.substr(0, exponentMark));
-        if (!scanned)
-            return std::nullopt;
-        if (exponentMark != std::string_view::npos) {
-            const std::optional<long long> exponent = scanExponent(text.substr(exponentMark + 1));
-            if (!exponent)
-                return std::nullopt;
-            scanned->scale += *exponent;
-        }
-        scanned->negative = sign == '-';
-        return scanned;
+// The scanned number as from_chars reads it: "-d.ddde<scale>".
+std::string conversionText(const ScannedNumber& scanned)
+{
+    std::string text;
+    text.reserve(scanned.significand.size() + 24);
+    if (scanned.negative)
+        text += '-';
+    text += scanned.significand.front();
+    if (scanned.significand.size() > 1) {
+        text += '.';
+        text.append(scanned.significand, 1);
     }
+    text += 'e';
+    text += std::to_string(scanned.scale);
+    return text;
+}
 
-    // The scanned number as from_chars reads it: "-d.ddde<scale>".
-    std::string conversionText(const ScannedNumber& scanned)
-    {
-        std::string text;
-        text.reserve(scanned.significand.size() + 24);
-        if (scanned.negative)
-            text += '-';
-        text += scanned.significand.front();
-        if (scanned.significand.size() > 1) {
-            text += '.';
-            text.append(scanned.significand, 1);
-        }
-        text += 'e';
-        text += std::to_string(scanned.scale);
-        return text;
-    }
+// The nearest double, or nothing when the number lies beyond the largest double.
+std::optional<double> toDouble(const ScannedNumber& scanned)
+{
+    const double zero = scanned.negative ? -0.0 : 0.0;
+    if (scanned.significand.empty() || scanned.scale < surelyUnderflowingScale)
+        return zero;
+    if (scanned.scale > largestScale)
+        return std::nullopt;
 
-    // The nearest double, or nothing when the number lies beyond the largest double.
-    std::optional<double> toDouble(const ScannedNumber& scanned)
-    {
-        const double zero = scanned.negative ? -0.0 : 0.0;
-        if (scanned.significand.empty() || scanned.scale < surelyUnderflowingScale)
-            return zero;
-        if (scanned.scale > largestScale)
-            return std::nullopt;
+    const std::string text = conversionText(scanned);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range)
+        return scanned.scale < 0 ? std::optional<double>(zero) : std::nullopt;
+    if (error != std::errc {} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
 
-        const std::string text = conversionText(scanned);
-        double value = 0.0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error == std::errc::result_out_of_range)
-            return scanned.scale < 0 ? std::optional<double>(zero) : std::nullopt;
-        if (error != std::errc {} || end != text.data() + text.size())
-            return std::nullopt;
-        return value;
-    }
-
-    std::optional<double> readLocaleNumber(std::string_view text)
-    {
-        const std::optional<ScannedNumber> scanned = scanLocaleNumber(text);
-        if (!scanned)
-            return std::nullopt;
-        return toDouble(*scanned);
-    }
+std::optional<double> readLocaleNumber(std::string_view text)
+{
+    const std::optional<ScannedNumber> scanned = scanLocaleNumber(text);
+    if (!scanned)
+        return std::nullopt;
+    return toDouble(*scanned);
+}
 
 } // namespace
 

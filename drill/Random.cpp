@@ -10,10 +10,7 @@ MersenneRandom::MersenneRandom(std::uint64_t seed)
 {
 }
 
-double MersenneRandom::draw()
-{
-    return static_cast<double>(engine_() >> 11) * 0x1p-53;
-}
+double MersenneRandom::draw() { return static_cast<double>(engine_() >> 11) * 0x1p-53; }
 
 float MersenneRandom::drawSingle()
 {
@@ -26,10 +23,7 @@ ScriptedRandom::ScriptedRandom(std::initializer_list<double> values)
 {
 }
 
-void ScriptedRandom::add(std::initializer_list<double> values)
-{
-    values_.insert(values_.end(), values);
-}
+void ScriptedRandom::add(std::initializer_list<double> values) { values_.insert(values_.end(), values); }
 
 double ScriptedRandom::draw()
 {

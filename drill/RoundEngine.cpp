@@ -42,10 +42,7 @@ void RoundEngine::startStop()
         start();
 }
 
-void RoundEngine::tick()
-{
-    updateTimeBar();
-}
+void RoundEngine::tick() { updateTimeBar(); }
 
 void RoundEngine::start()
 {
@@ -176,10 +173,7 @@ void RoundEngine::wrongAnswer()
     }
 }
 
-double RoundEngine::elapsed() const
-{
-    return services_.clock.now() - state_.pageStart;
-}
+double RoundEngine::elapsed() const { return services_.clock.now() - state_.pageStart; }
 
 void RoundEngine::updateTimeBar()
 {
@@ -219,15 +213,9 @@ void RoundEngine::dropLevel()
     showLevel();
 }
 
-void RoundEngine::applyLevelColour()
-{
-    view_.barColour = levelColour(state_.level, view_.barColour);
-}
+void RoundEngine::applyLevelColour() { view_.barColour = levelColour(state_.level, view_.barColour); }
 
-void RoundEngine::showLevel()
-{
-    view_.levelText = toLocaleText(state_.level);
-}
+void RoundEngine::showLevel() { view_.levelText = toLocaleText(state_.level); }
 
 int RoundEngine::selection() const
 {

@@ -12,7 +12,7 @@
 
 namespace drill {
 
-inline constexpr float fullBarHeight = 3300.0f;   // twips
+inline constexpr float fullBarHeight = 3300.0f; // twips
 inline constexpr double budgetFactor = 0.92;
 inline constexpr int finalLevel = 8;
 
@@ -46,18 +46,18 @@ struct WindowView {
 
     Page page;
     std::vector<std::string> boxTexts;
-    int openBox = -1;                       // the one enabled answer box, -1 for none
+    int openBox = -1; // the one enabled answer box, -1 for none
     std::array<Mark, rowsPerPage> marks {};
-    std::array<std::string, rowsPerPage> hints {};   // empty: the row's hint label is hidden
+    std::array<std::string, rowsPerPage> hints {}; // empty: the row's hint label is hidden
     float barHeight = fullBarHeight;
     Rgb barColour { 255, 0, 0 };
     std::string levelText;
-    bool selectionEnabled = true;           // option buttons and variant list
-    bool backVisible = true;                // `Zurück`
+    bool selectionEnabled = true; // option buttons and variant list
+    bool backVisible = true; // `Zurück`
     std::string startStopCaption = "Start";
     RoundSummary summary;
     Focus focus = Focus::None;
-    int focusRequest = 0;                   // rises whenever the engine moves the focus
+    int focusRequest = 0; // rises whenever the engine moves the focus
 };
 
 // Services a window hands to its engine; tests script the clock, date and draws.
@@ -111,7 +111,7 @@ private:
     RoundServices services_;
     RoundState state_;
     WindowView view_;
-    std::vector<int> rowEntryBoxes_;  // the boxes opened for the current try at a row
+    std::vector<int> rowEntryBoxes_; // the boxes opened for the current try at a row
 };
 
 Rgb levelColour(int level, Rgb unchanged);

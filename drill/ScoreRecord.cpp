@@ -9,30 +9,30 @@ namespace drill {
 
 namespace {
 
-    constexpr int gapAfterDate = 8;
-    constexpr int timeColumnWidth = 10;
-    constexpr int correctColumnWidth = 10;
-    constexpr int errorColumnWidth = 8;
+constexpr int gapAfterDate = 8;
+constexpr int timeColumnWidth = 10;
+constexpr int correctColumnWidth = 10;
+constexpr int errorColumnWidth = 8;
 
-    // The round's duration split the way the summary and the log show it. Minutes stay a
-    // floating-point value so that a round across midnight still comes out as it is
-    // (negative minutes, seconds 0..59) instead of being clamped.
-    struct ElapsedTime {
-        double minutes = 0;
-        int seconds = 0;
-    };
+// The round's duration split the way the summary and the log show it. Minutes stay a
+// floating-point value so that a round across midnight still comes out as it is
+// (negative minutes, seconds 0..59) instead of being clamped.
+struct ElapsedTime {
+    double minutes = 0;
+    int seconds = 0;
+};
 
-    ElapsedTime splitDuration(double duration)
-    {
-        const double minutes = std::floor(duration / 60);
-        const int seconds = static_cast<int>(std::floor(duration - minutes * 60));
-        return { minutes, seconds };
-    }
+ElapsedTime splitDuration(double duration)
+{
+    const double minutes = std::floor(duration / 60);
+    const int seconds = static_cast<int>(std::floor(duration - minutes * 60));
+    return { minutes, seconds };
+}
 
-    // Whole numbers such as the selection and the level are written as bare digits.
-    std::string bareDigits(int value) { return std::to_string(value); }
+// Whole numbers such as the selection and the level are written as bare digits.
+std::string bareDigits(int value) { return std::to_string(value); }
 
-    int textLength(const std::string& text) { return static_cast<int>(text.size()); }
+int textLength(const std::string& text) { return static_cast<int>(text.size()); }
 
 } // namespace
 

@@ -18,8 +18,8 @@ const std::string plusSign = "  + ";
 const std::string minusSign = "  - ";
 
 struct ModeRanges {
-    int baseSpan;          // base = round(r * span) - span / 2
-    int secondShiftCount;  // shift = floor(r * count) + first
+    int baseSpan; // base = round(r * span) - span / 2
+    int secondShiftCount; // shift = floor(r * count) + first
     int secondShiftFirst;
     int firstShiftCount;
     int firstShiftFirst;
@@ -74,7 +74,8 @@ const drill::WindowSettings& AddiereExercise::settings() const
         .scoreLabel = "Addieren (",
         .scoreGap = 22,
         .boxCount = drill::rowsPerPage,
-        .keyFilter = { .commaPasses = true, .minusPasses = true, .point = drill::KeyFilter::Point::BecomesComma },
+        .keyFilter
+        = { .commaPasses = true, .minusPasses = true, .point = drill::KeyFilter::Point::BecomesComma },
         .initialBudget = budgetFor,
         .closeEndsRound = true,
         .selectionIsMode = true,
@@ -116,8 +117,8 @@ drill::Page AddiereExercise::generatePage(int difficulty, int variant, drill::Ra
     return page;
 }
 
-drill::Verdict AddiereExercise::judge(const drill::Page& page, int row, int box,
-    const std::vector<std::string>& boxTexts) const
+drill::Verdict AddiereExercise::judge(
+    const drill::Page& page, int row, int box, const std::vector<std::string>& boxTexts) const
 {
     return drill::Verdict::judged(drill::withinTolerance(boxTexts[box], page.expected[row]));
 }

@@ -5,19 +5,19 @@
 namespace exercises {
 
 namespace {
-    ui::FrameDescription addiereDescription()
-    {
-        return {
-            .windowName = QStringLiteral("Addiere"),
-            .caption = QStringLiteral("Addieren und Subtrahieren"),
-            .titleName = QStringLiteral("Text3"),
-            .titleText = QStringLiteral("Addieren und Subtrahieren"),
-            .option4Caption = {},
-            .variants = { QStringLiteral("nur positive Zahlen"), QStringLiteral("mit negativen Zahlen") },
-            .variantsVisible = false,
-            .initialVariant = 0,
-        };
-    }
+ui::FrameDescription addiereDescription()
+{
+    return {
+        .windowName = QStringLiteral("Addiere"),
+        .caption = QStringLiteral("Addieren und Subtrahieren"),
+        .titleName = QStringLiteral("Text3"),
+        .titleText = QStringLiteral("Addieren und Subtrahieren"),
+        .option4Caption = {},
+        .variants = { QStringLiteral("nur positive Zahlen"), QStringLiteral("mit negativen Zahlen") },
+        .variantsVisible = false,
+        .initialVariant = 0,
+    };
+}
 } // namespace
 
 AddiereWindow::AddiereWindow(const ui::WindowServices& services, QWidget* parent)

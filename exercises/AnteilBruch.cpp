@@ -23,7 +23,7 @@ std::optional<double> budgetFor(int difficulty, int variant)
 }
 
 struct Task {
-    Fraction share;   // as drawn, proper, not yet reduced
+    Fraction share; // as drawn, proper, not yet reduced
     double whole;
 };
 
@@ -40,10 +40,7 @@ Task drawTask(int difficulty, drill::RandomSource& random)
 
 // A count of tenths to the nearest whole one, as a number: the true values have at most one
 // decimal, so this only drops the noise of G / 10.
-double fromTenths(double tenthsCount)
-{
-    return std::nearbyint(tenthsCount) / tenths;
-}
+double fromTenths(double tenthsCount) { return std::nearbyint(tenthsCount) / tenths; }
 
 ShareQuestion questionOf(const drill::Page& page, int row)
 {
@@ -65,7 +62,8 @@ drill::Verdict judgeFraction(const drill::Page& page, int row, const std::vector
     if (denominator == 0)
         return drill::Verdict::wrong();
     const double expectedNumerator = page.expected.at(static_cast<std::size_t>(numeratorBox));
-    const double expectedValue = expectedNumerator / page.expected.at(static_cast<std::size_t>(denominatorBox));
+    const double expectedValue
+        = expectedNumerator / page.expected.at(static_cast<std::size_t>(denominatorBox));
     if (!(std::fabs(numerator / denominator - expectedValue) < shareTolerance))
         return drill::Verdict::wrong();
     // "Gemischt (mit Kürzen)" wants the fraction in lowest terms.
@@ -83,7 +81,8 @@ const drill::WindowSettings& AnteilBruchExercise::settings() const
         .scoreLabel = "Anteil als Bruch (",
         .scoreGap = 12,
         .boxCount = shareBoxCount,
-        .keyFilter = { .commaPasses = true, .minusPasses = false, .point = drill::KeyFilter::Point::BecomesComma },
+        .keyFilter
+        = { .commaPasses = true, .minusPasses = false, .point = drill::KeyFilter::Point::BecomesComma },
         .initialBudget = budgetFor,
         .closeEndsRound = false,
         .selectionIsMode = false,
@@ -120,8 +119,8 @@ int AnteilBruchExercise::openingBox(const drill::Page& page, int row) const
     return answerBoxOf(questionOf(page, row), row);
 }
 
-drill::Verdict AnteilBruchExercise::judge(const drill::Page& page, int row, int box,
-    const std::vector<std::string>& boxTexts) const
+drill::Verdict AnteilBruchExercise::judge(
+    const drill::Page& page, int row, int box, const std::vector<std::string>& boxTexts) const
 {
     if (questionOf(page, row) != ShareQuestion::Share)
         return judgeNumberBox(page, box, boxTexts);

@@ -25,7 +25,7 @@ ui::FrameDescription anteilBruchDescription()
 
 AnteilBruchWindow::AnteilBruchWindow(const ui::WindowServices& services, QWidget* parent)
     : ShareRowsWindow(std::make_unique<AnteilBruchExercise>(), services, anteilBruchDescription(),
-          ShareShape::Fraction, parent)
+        ShareShape::Fraction, parent)
 {
 }
 

@@ -20,10 +20,7 @@ struct Task {
 };
 
 // Strictly: a draw of exactly one half does not count.
-bool overHalf(float draw)
-{
-    return draw > 0.5f;
-}
+bool overHalf(float draw) { return draw > 0.5f; }
 
 // Percentages 2..9 of a whole 200..900 in hundreds.
 Task drawSmallPercent(drill::RandomSource& random)
@@ -74,7 +71,8 @@ void showGiven(drill::Page& page, int box)
         return;
     }
     const double part = page.expected.at(static_cast<std::size_t>(box));
-    page.boxTexts.at(static_cast<std::size_t>(box)) = drill::toLocaleText(std::nearbyint(part * hundred) / hundred);
+    page.boxTexts.at(static_cast<std::size_t>(box))
+        = drill::toLocaleText(std::nearbyint(part * hundred) / hundred);
 }
 
 ShareQuestion questionOf(const drill::Page& page, int row)
@@ -90,7 +88,8 @@ const drill::WindowSettings& AnteilProzentExercise::settings() const
         .scoreLabel = "Anteil in Prozent (",
         .scoreGap = 11,
         .boxCount = shareBoxCount,
-        .keyFilter = { .commaPasses = true, .minusPasses = false, .point = drill::KeyFilter::Point::BecomesComma },
+        .keyFilter
+        = { .commaPasses = true, .minusPasses = false, .point = drill::KeyFilter::Point::BecomesComma },
         .initialBudget = drill::budgetByDifficulty<75, 100, 120>,
         .closeEndsRound = false,
         .selectionIsMode = false,
@@ -98,7 +97,8 @@ const drill::WindowSettings& AnteilProzentExercise::settings() const
     return anteilProzent;
 }
 
-drill::Page AnteilProzentExercise::generatePage(int difficulty, int variant, drill::RandomSource& random) const
+drill::Page AnteilProzentExercise::generatePage(
+    int difficulty, int variant, drill::RandomSource& random) const
 {
     drill::Page page = emptyPage(shareBoxCount);
     for (int row = 0; row < drill::rowsPerPage; ++row) {
@@ -120,8 +120,8 @@ int AnteilProzentExercise::openingBox(const drill::Page& page, int row) const
     return answerBoxOf(questionOf(page, row), row);
 }
 
-drill::Verdict AnteilProzentExercise::judge(const drill::Page& page, int, int box,
-    const std::vector<std::string>& boxTexts) const
+drill::Verdict AnteilProzentExercise::judge(
+    const drill::Page& page, int, int box, const std::vector<std::string>& boxTexts) const
 {
     // A part is judged against p * G / 100 as computed, not against the hundredths shown.
     return judgeNumberBox(page, box, boxTexts);

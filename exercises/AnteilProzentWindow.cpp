@@ -23,7 +23,7 @@ ui::FrameDescription anteilProzentDescription()
 
 AnteilProzentWindow::AnteilProzentWindow(const ui::WindowServices& services, QWidget* parent)
     : ShareRowsWindow(std::make_unique<AnteilProzentExercise>(), services, anteilProzentDescription(),
-          ShareShape::Percent, parent)
+        ShareShape::Percent, parent)
 {
 }
 

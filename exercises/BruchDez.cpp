@@ -92,10 +92,7 @@ Fraction drawShownFraction(int difficulty, drill::RandomSource& random)
     }
 }
 
-int rowTypeOf(const drill::Page& page, int row)
-{
-    return page.rowType.at(static_cast<std::size_t>(row));
-}
+int rowTypeOf(const drill::Page& page, int row) { return page.rowType.at(static_cast<std::size_t>(row)); }
 
 double numberOf(const drill::Page& page, ShareBox group, int row)
 {
@@ -115,7 +112,8 @@ bool estimateIsClose(const drill::Page& page, int row, const std::vector<std::st
 
 // "Kürzen(6/8)" when the typed fraction has the row's value but another numerator. A typed
 // denominator of 0 gives no quotient worth comparing: that fraction is simply wrong.
-std::optional<std::string> reduceHint(const drill::Page& page, int row, const std::vector<std::string>& boxTexts)
+std::optional<std::string> reduceHint(
+    const drill::Page& page, int row, const std::vector<std::string>& boxTexts)
 {
     const std::string& numeratorText = textOf(boxTexts, ShareBox::Numerator, row);
     const std::string& denominatorText = textOf(boxTexts, ShareBox::Denominator, row);
@@ -137,7 +135,8 @@ const drill::WindowSettings& BruchDezExercise::settings() const
         .scoreLabel = "Brüche in Prozent (",
         .scoreGap = 10,
         .boxCount = shareBoxCount,
-        .keyFilter = { .commaPasses = true, .minusPasses = false, .point = drill::KeyFilter::Point::BecomesComma },
+        .keyFilter
+        = { .commaPasses = true, .minusPasses = false, .point = drill::KeyFilter::Point::BecomesComma },
         // "Schätzen" gets the first difficulty's budget afresh at every Start.
         .initialBudget = drill::budgetByDifficulty<100, 130, 160, 100>,
         .closeEndsRound = false,
@@ -153,7 +152,8 @@ drill::Page BruchDezExercise::generatePage(int difficulty, int, drill::RandomSou
     for (int row = 0; row < drill::rowsPerPage; ++row) {
         const auto index = static_cast<std::size_t>(row);
         const Fraction shown = drawShownFraction(difficulty, random);
-        const int rowType = difficulty == estimating ? FractionGiven : drill::drawFloor(random.drawSingle(), 3, 1);
+        const int rowType
+            = difficulty == estimating ? FractionGiven : drill::drawFloor(random.drawSingle(), 3, 1);
         if (difficulty == estimating)
             page.hints[index] = estimateHint;
         page.rowType[index] = rowType;
@@ -175,8 +175,8 @@ int BruchDezExercise::openingBox(const drill::Page& page, int row) const
     return boxOf(entryBoxes(rowTypeOf(page, row), page.difficulty).front(), row);
 }
 
-drill::Verdict BruchDezExercise::judge(const drill::Page& page, int row, int box,
-    const std::vector<std::string>& boxTexts) const
+drill::Verdict BruchDezExercise::judge(
+    const drill::Page& page, int row, int box, const std::vector<std::string>& boxTexts) const
 {
     const std::span<const ShareBox> entry = entryBoxes(rowTypeOf(page, row), page.difficulty);
     const auto entryStep = std::find(entry.begin(), entry.end(), groupOf<ShareBox>(box));
@@ -186,7 +186,8 @@ drill::Verdict BruchDezExercise::judge(const drill::Page& page, int row, int box
         return drill::Verdict::judged(estimateIsClose(page, row, boxTexts));
     if (std::next(entryStep) != entry.end()) {
         // Confirming the second box of a try takes the last try's reduce hint away.
-        const auto rowHint = entryStep == entry.begin() ? drill::Verdict::RowHint::Keep : drill::Verdict::RowHint::Hide;
+        const auto rowHint
+            = entryStep == entry.begin() ? drill::Verdict::RowHint::Keep : drill::Verdict::RowHint::Hide;
         return drill::Verdict::openBox(boxOf(*std::next(entryStep), row), rowHint);
     }
     // The given boxes count too, read back from their own texts.

@@ -8,7 +8,7 @@ namespace exercises {
 // The four boxes of a share's row, one group of five boxes each: box k belongs to row k mod 5.
 enum class ShareBox {
     Decimal = 0,
-    Numerator = 1,     // stacked over the denominator
+    Numerator = 1, // stacked over the denominator
     Denominator = 2,
     Percentage = 3,
 };
@@ -20,13 +20,13 @@ enum class ShareBox {
 class BruchDezExercise final : public drill::Exercise {
 public:
     enum RowType { FractionGiven = 1, DecimalGiven = 2, PercentageGiven = 3 };
-    static constexpr int estimating = 4;   // the difficulty "Schätzen"
+    static constexpr int estimating = 4; // the difficulty "Schätzen"
 
     const drill::WindowSettings& settings() const override;
     drill::Page generatePage(int difficulty, int variant, drill::RandomSource& random) const override;
     int openingBox(const drill::Page& page, int row) const override;
-    drill::Verdict judge(const drill::Page& page, int row, int box,
-        const std::vector<std::string>& boxTexts) const override;
+    drill::Verdict judge(
+        const drill::Page& page, int row, int box, const std::vector<std::string>& boxTexts) const override;
 };
 
 } // namespace exercises

@@ -17,7 +17,7 @@ constexpr double hintPointSize = 13.5;
 constexpr int fractionWidth = 56;
 constexpr int decimalWidth = 104;
 constexpr int percentageWidth = 96;
-constexpr int gridRowsPerTask = 3;   // numerator, denominator, gap to the next task
+constexpr int gridRowsPerTask = 3; // numerator, denominator, gap to the next task
 constexpr int gapBetweenTasks = 10;
 
 // The longest numbers a box shows: the pages' extremes (499/500 = 0,998 = 99,8 %) and an
@@ -29,15 +29,22 @@ const QStringList widestPercentages { QStringLiteral("99,8"), QStringLiteral("99
 const QString estimateHint = QStringLiteral("Schätze (+-5%)!");
 const QString widestReduceHint = QStringLiteral("Kürzen(998/1000)");
 
-enum Column { FractionColumn, FirstEquals, DecimalColumn, SecondEquals, PercentageColumn, PercentSign,
-    HintPercent, HintColumn, MarkColumn, SpareColumn };
+enum Column {
+    FractionColumn,
+    FirstEquals,
+    DecimalColumn,
+    SecondEquals,
+    PercentageColumn,
+    PercentSign,
+    HintPercent,
+    HintColumn,
+    MarkColumn,
+    SpareColumn
+};
 
 // The static labels of a row: the first "  =" counts up with the rows, the other three
 // groups of five count down, so row 0 holds `Label1_0`, `Label1_9`, `Label1_14` and `Label1_19`.
-int reversedIndex(int group, int row)
-{
-    return group * drill::rowsPerPage + (drill::rowsPerPage - 1 - row);
-}
+int reversedIndex(int group, int row) { return group * drill::rowsPerPage + (drill::rowsPerPage - 1 - row); }
 
 void styleBox(ui::AnswerBox* box, double pointSize, int width, const QStringList& widestTexts)
 {
@@ -113,8 +120,9 @@ void BruchDezWindow::layOutRow(QGridLayout* grid, int row)
     if (row + 1 < drill::rowsPerPage)
         grid->setRowMinimumHeight(top + 2, gapBetweenTasks);
 
-    describeRow(row, { box(ShareBox::Numerator), QStringLiteral("/"), box(ShareBox::Denominator), firstEquals,
-                         box(ShareBox::Decimal), secondEquals, box(ShareBox::Percentage), percentSign, hint });
+    describeRow(row,
+        { box(ShareBox::Numerator), QStringLiteral("/"), box(ShareBox::Denominator), firstEquals,
+            box(ShareBox::Decimal), secondEquals, box(ShareBox::Percentage), percentSign, hint });
     setBoxRole(boxOf(ShareBox::Numerator, row), QStringLiteral("Zähler"));
     setBoxRole(boxOf(ShareBox::Denominator, row), QStringLiteral("Nenner"));
     setBoxRole(boxOf(ShareBox::Decimal, row), QStringLiteral("Dezimalzahl"));

@@ -14,7 +14,8 @@ drill::Page emptyPage(int boxCount)
 
 void showBox(drill::Page& page, int box)
 {
-    page.boxTexts.at(static_cast<std::size_t>(box)) = drill::toLocaleText(page.expected.at(static_cast<std::size_t>(box)));
+    page.boxTexts.at(static_cast<std::size_t>(box))
+        = drill::toLocaleText(page.expected.at(static_cast<std::size_t>(box)));
 }
 
 bool typedExactly(const drill::Page& page, const std::vector<std::string>& boxTexts, int box)

@@ -11,10 +11,10 @@ namespace exercises {
 // The 25 boxes shared by `kuerzen` and `GemZahl`: box k belongs to row k mod 5 and to
 // group k div 5, so every group holds one box per row.
 enum class BoxGroup {
-    Whole = 0,             // the mixed number's whole part, far left
+    Whole = 0, // the mixed number's whole part, far left
     LeftNumerator = 1,
     LeftDenominator = 2,
-    RightNumerator = 3,    // right of "  ="
+    RightNumerator = 3, // right of "  ="
     RightDenominator = 4,
 };
 
@@ -25,18 +25,12 @@ inline constexpr int shareBoxCount = 4 * drill::rowsPerPage;
 // Any window whose boxes come in groups of five, one per row, names its groups by an enum
 // numbered from 0 in the order of the groups' boxes.
 template <typename Group>
-    requires std::is_enum_v<Group>
-constexpr int boxOf(Group group, int row)
-{
-    return static_cast<int>(group) * drill::rowsPerPage + row;
-}
+requires std::is_enum_v<Group>
+constexpr int boxOf(Group group, int row) { return static_cast<int>(group) * drill::rowsPerPage + row; }
 
 template <typename Group = BoxGroup>
-    requires std::is_enum_v<Group>
-constexpr Group groupOf(int box)
-{
-    return static_cast<Group>(box / drill::rowsPerPage);
-}
+requires std::is_enum_v<Group>
+constexpr Group groupOf(int box) { return static_cast<Group>(box / drill::rowsPerPage); }
 
 // A page with every box empty and every box's number 0, for a generator to fill.
 drill::Page emptyPage(int boxCount);

@@ -16,10 +16,18 @@ constexpr double labelPointSize = 18;
 constexpr int wholeWidth = 56;
 constexpr int leftFractionWidth = 48;
 constexpr int rightFractionWidth = 72;
-constexpr int gridRowsPerTask = 3;   // numerator, denominator, gap to the next task
+constexpr int gridRowsPerTask = 3; // numerator, denominator, gap to the next task
 constexpr int gapBetweenTasks = 12;
 
-enum Column { WholeColumn, LeftFractionColumn, EqualsColumn, RightFractionColumn, HintColumn, MarkColumn, SpareColumn };
+enum Column {
+    WholeColumn,
+    LeftFractionColumn,
+    EqualsColumn,
+    RightFractionColumn,
+    HintColumn,
+    MarkColumn,
+    SpareColumn
+};
 
 void styleBox(ui::AnswerBox* box, double pointSize, int width)
 {
@@ -29,8 +37,9 @@ void styleBox(ui::AnswerBox* box, double pointSize, int width)
 }
 } // namespace
 
-FractionGridWindow::FractionGridWindow(std::unique_ptr<drill::Exercise> exercise, const ui::WindowServices& services,
-    const ui::FrameDescription& description, WholeNumbers wholeNumbers, QWidget* parent)
+FractionGridWindow::FractionGridWindow(std::unique_ptr<drill::Exercise> exercise,
+    const ui::WindowServices& services, const ui::FrameDescription& description, WholeNumbers wholeNumbers,
+    QWidget* parent)
     : ExerciseFrame(std::move(exercise), services, description, parent)
 {
     QGridLayout* grid = addTaskFrame(SpareColumn);
@@ -71,8 +80,9 @@ void FractionGridWindow::layOutRow(QGridLayout* grid, int row)
         grid->setRowMinimumHeight(top + 2, gapBetweenTasks);
 
     const QString bar = QStringLiteral("/");
-    describeRow(row, { box(BoxGroup::Whole), box(BoxGroup::LeftNumerator), bar, box(BoxGroup::LeftDenominator), equals,
-                         box(BoxGroup::RightNumerator), bar, box(BoxGroup::RightDenominator) });
+    describeRow(row,
+        { box(BoxGroup::Whole), box(BoxGroup::LeftNumerator), bar, box(BoxGroup::LeftDenominator), equals,
+            box(BoxGroup::RightNumerator), bar, box(BoxGroup::RightDenominator) });
     setBoxRole(boxOf(BoxGroup::Whole, row), QStringLiteral("Ganze"));
     for (const BoxGroup numerator : { BoxGroup::LeftNumerator, BoxGroup::RightNumerator })
         setBoxRole(boxOf(numerator, row), QStringLiteral("Zähler"));

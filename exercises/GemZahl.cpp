@@ -31,7 +31,8 @@ DrawRanges rangesFor(int difficulty)
 }
 
 constexpr std::array<BoxGroup, 2> improperSide { BoxGroup::RightNumerator, BoxGroup::RightDenominator };
-constexpr std::array<BoxGroup, 3> mixedSide { BoxGroup::Whole, BoxGroup::LeftNumerator, BoxGroup::LeftDenominator };
+constexpr std::array<BoxGroup, 3> mixedSide { BoxGroup::Whole, BoxGroup::LeftNumerator,
+    BoxGroup::LeftDenominator };
 
 // The groups the pupil fills in a row, in the order they open: each Enter moves five boxes on,
 // staying in the row. A box's position in this list is the row's entry step.
@@ -49,10 +50,7 @@ std::span<const BoxGroup> givenSide(int rowType)
     return improperSide;
 }
 
-int rowTypeOf(const drill::Page& page, int row)
-{
-    return page.rowType.at(static_cast<std::size_t>(row));
-}
+int rowTypeOf(const drill::Page& page, int row) { return page.rowType.at(static_cast<std::size_t>(row)); }
 
 } // namespace
 
@@ -76,7 +74,8 @@ drill::Page GemZahlExercise::generatePage(int difficulty, int, drill::RandomSour
     drill::Page page = emptyPage(fractionBoxCount);
     for (int row = 0; row < drill::rowsPerPage; ++row) {
         const int whole = drill::drawFloor(random.drawSingle(), ranges.wholeCount, ranges.wholeFirst);
-        const int denominator = drill::drawFloor(random.drawSingle(), ranges.denominatorCount, ranges.denominatorFirst);
+        const int denominator
+            = drill::drawFloor(random.drawSingle(), ranges.denominatorCount, ranges.denominatorFirst);
         const int numerator = drill::drawFloor(random.drawSingle(), denominator - 1, 1);
         // Unlike `kuerzen` there is no redraw: halves and thirds are welcome here.
         const Fraction part = lowestTerms({ numerator, denominator });
@@ -99,8 +98,8 @@ int GemZahlExercise::openingBox(const drill::Page& page, int row) const
     return boxOf(entryGroups(rowTypeOf(page, row)).front(), row);
 }
 
-drill::Verdict GemZahlExercise::judge(const drill::Page& page, int row, int box,
-    const std::vector<std::string>& boxTexts) const
+drill::Verdict GemZahlExercise::judge(
+    const drill::Page& page, int row, int box, const std::vector<std::string>& boxTexts) const
 {
     const std::span<const BoxGroup> entry = entryGroups(rowTypeOf(page, row));
     const auto entryStep = std::find(entry.begin(), entry.end(), groupOf(box));

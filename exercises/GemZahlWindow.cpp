@@ -21,8 +21,8 @@ ui::FrameDescription gemZahlDescription()
 } // namespace
 
 GemZahlWindow::GemZahlWindow(const ui::WindowServices& services, QWidget* parent)
-    : FractionGridWindow(std::make_unique<GemZahlExercise>(), services, gemZahlDescription(),
-          WholeNumbers::Shown, parent)
+    : FractionGridWindow(
+        std::make_unique<GemZahlExercise>(), services, gemZahlDescription(), WholeNumbers::Shown, parent)
 {
 }
 

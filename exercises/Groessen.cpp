@@ -25,10 +25,7 @@ std::optional<double> budgetFor(int difficulty, int variant)
     return budget;
 }
 
-int rowTypeOf(const drill::Page& page, int row)
-{
-    return page.rowType.at(static_cast<std::size_t>(row));
-}
+int rowTypeOf(const drill::Page& page, int row) { return page.rowType.at(static_cast<std::size_t>(row)); }
 
 } // namespace
 
@@ -38,7 +35,8 @@ const drill::WindowSettings& GroessenExercise::settings() const
         .scoreLabel = "Größen (",
         .scoreGap = 24,
         .boxCount = quantityBoxCount,
-        .keyFilter = { .commaPasses = true, .minusPasses = false, .point = drill::KeyFilter::Point::BecomesComma },
+        .keyFilter
+        = { .commaPasses = true, .minusPasses = false, .point = drill::KeyFilter::Point::BecomesComma },
         .initialBudget = budgetFor,
         .closeEndsRound = false,
         .selectionIsMode = false,
@@ -80,13 +78,14 @@ int GroessenExercise::openingBox(const drill::Page& page, int row) const
     }
 }
 
-drill::Verdict GroessenExercise::judge(const drill::Page& page, int row, int box,
-    const std::vector<std::string>& boxTexts) const
+drill::Verdict GroessenExercise::judge(
+    const drill::Page& page, int row, int box, const std::vector<std::string>& boxTexts) const
 {
     const std::string& typed = boxTexts.at(static_cast<std::size_t>(box));
     switch (rowTypeOf(page, row)) {
     case CountsGiven:
-        return drill::Verdict::judged(drill::withinTolerance(typed, page.expected.at(static_cast<std::size_t>(box)), resultTolerance));
+        return drill::Verdict::judged(
+            drill::withinTolerance(typed, page.expected.at(static_cast<std::size_t>(box)), resultTolerance));
     case ResultGiven:
         if (box == largerCountBox(row))
             return drill::Verdict::openBox(smallerCountBox(row));
@@ -95,7 +94,8 @@ drill::Verdict GroessenExercise::judge(const drill::Page& page, int row, int box
     default:
         // Both texts carry 15 significant digits, so the noise of 4,5 * 0.001 / 0.01 never
         // counts, while 30,000 (read as 30) for 30000 does.
-        return drill::Verdict::judged(typed == drill::toLocaleText(page.expected.at(static_cast<std::size_t>(row))));
+        return drill::Verdict::judged(
+            typed == drill::toLocaleText(page.expected.at(static_cast<std::size_t>(row))));
     }
 }
 

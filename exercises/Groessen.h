@@ -13,7 +13,7 @@ public:
         Areas = 1,
         Volumes = 2,
         Masses = 3,
-        AnyQuantity = 4,   // lengths, areas and volumes, drawn row by row
+        AnyQuantity = 4, // lengths, areas and volumes, drawn row by row
         Times = 5,
         MixedLengths = 6,
         MixedAreas = 7,
@@ -23,8 +23,8 @@ public:
     const drill::WindowSettings& settings() const override;
     drill::Page generatePage(int difficulty, int variant, drill::RandomSource& random) const override;
     int openingBox(const drill::Page& page, int row) const override;
-    drill::Verdict judge(const drill::Page& page, int row, int box,
-        const std::vector<std::string>& boxTexts) const override;
+    drill::Verdict judge(
+        const drill::Page& page, int row, int box, const std::vector<std::string>& boxTexts) const override;
 };
 
 } // namespace exercises

@@ -2,10 +2,7 @@
 
 namespace exercises {
 
-bool isFramePage(const drill::Page& page)
-{
-    return page.rowType.front() != SingleConversion;
-}
+bool isFramePage(const drill::Page& page) { return page.rowType.front() != SingleConversion; }
 
 drill::Page emptyQuantityPage()
 {

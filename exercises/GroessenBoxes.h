@@ -15,9 +15,9 @@ constexpr int resultBox(int row) { return 3 * drill::rowsPerPage + row; }
 
 // What a row asks. The page's rows are all of one layout: single conversions or frame rows.
 enum QuantityRowType {
-    SingleConversion = 0,   // number and unit given, the number in another unit asked
-    CountsGiven = 1,        // e.g. 3 h 25 Min given, 205 Min asked
-    ResultGiven = 2,        // e.g. 205 Min given, 3 h 25 Min asked
+    SingleConversion = 0, // number and unit given, the number in another unit asked
+    CountsGiven = 1, // e.g. 3 h 25 Min given, 205 Min asked
+    ResultGiven = 2, // e.g. 205 Min given, 3 h 25 Min asked
 };
 
 // Whether the page fills the frame rows rather than the single-conversion rows.

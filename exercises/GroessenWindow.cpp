@@ -69,16 +69,10 @@ void placeRow(QGridLayout* grid, int row, std::initializer_list<QWidget*> widget
         grid->addWidget(widget, row, column++, Qt::AlignVCenter);
 }
 
-QGridLayout* gridOf(QWidget* rows)
-{
-    return static_cast<QGridLayout*>(rows->layout());
-}
+QGridLayout* gridOf(QWidget* rows) { return static_cast<QGridLayout*>(rows->layout()); }
 
 // The frame rows' " = " labels: `Label4_9` stands in row 0, `Label4_5` .. `Label4_8` below it.
-int frameEqualsIndex(int row)
-{
-    return row == 0 ? 9 : 4 + row;
-}
+int frameEqualsIndex(int row) { return row == 0 ? 9 : 4 + row; }
 
 ui::FrameDescription groessenDescription()
 {
@@ -173,7 +167,8 @@ void GroessenWindow::layOutFrameRow(QGridLayout* grid, int row)
     // Unit labels carry the number of the box they follow; the result's unit that of the row's first box.
     QLabel* largerUnit = styleUnit(rowLabel(QStringLiteral("E1"), largerCountBox(row), {}, unitPointSize));
     QLabel* smallerUnit = styleUnit(rowLabel(QStringLiteral("E1"), smallerCountBox(row), {}, unitPointSize));
-    QLabel* equals = rowLabel(QStringLiteral("Label4"), frameEqualsIndex(row), QStringLiteral(" = "), unitPointSize);
+    QLabel* equals
+        = rowLabel(QStringLiteral("Label4"), frameEqualsIndex(row), QStringLiteral(" = "), unitPointSize);
     QLabel* resultUnit = styleUnit(rowLabel(QStringLiteral("E2"), largerCountBox(row), {}, unitPointSize));
 
     placeRow(grid, row, { larger, largerUnit, smaller, smallerUnit, equals, result, resultUnit });
@@ -207,7 +202,9 @@ void GroessenWindow::showRows(RowLayout layout)
     const bool frame = layout == RowLayout::Frame;
     rowsArea_->setCurrentWidget(frame ? static_cast<QWidget*>(frameRows_) : singleRows_);
     for (int row = 0; row < drill::rowsPerPage; ++row)
-        describeRow(row, frame ? frameReadings_[static_cast<std::size_t>(row)] : singleReadings_[static_cast<std::size_t>(row)]);
+        describeRow(row,
+            frame ? frameReadings_[static_cast<std::size_t>(row)]
+                  : singleReadings_[static_cast<std::size_t>(row)]);
 }
 
 // The page tells which rows it fills: a new round of another kind switches them, while the

@@ -3,7 +3,6 @@
 #include "exercises/FractionBoxes.h"
 #include "exercises/Fractions.h"
 
-
 namespace exercises {
 
 namespace {
@@ -41,7 +40,8 @@ Task drawTask(const DrawRanges& ranges, drill::RandomSource& random)
 {
     for (;;) {
         const int factor = drill::drawFloor(random.drawSingle(), ranges.factorCount, ranges.factorFirst);
-        const int denominator = drill::drawFloor(random.drawSingle(), ranges.denominatorCount, ranges.denominatorFirst);
+        const int denominator
+            = drill::drawFloor(random.drawSingle(), ranges.denominatorCount, ranges.denominatorFirst);
         const int numerator = drill::drawFloor(random.drawSingle(), denominator - 1, 1);
         const Fraction lowest = lowestTerms({ numerator, denominator });
         if (lowest.denominator >= smallestDenominator)
@@ -79,13 +79,15 @@ drill::Page KuerzenExercise::generatePage(int difficulty, int, drill::RandomSour
     drill::Page page = emptyPage(fractionBoxCount);
     for (int row = 0; row < drill::rowsPerPage; ++row) {
         const Task task = drawTask(ranges, random);
-        const Fraction expanded { task.lowest.numerator * task.factor, task.lowest.denominator * task.factor };
+        const Fraction expanded { task.lowest.numerator * task.factor,
+            task.lowest.denominator * task.factor };
         const bool expanding = drill::drawFloor(random.drawSingle(), 2, 0) == 0;
         if (expanding)
             setRow(page, row, task.lowest, expanded);
         else
             setRow(page, row, expanded, task.lowest);
-        for (const BoxGroup shown : { BoxGroup::RightDenominator, BoxGroup::LeftNumerator, BoxGroup::LeftDenominator })
+        for (const BoxGroup shown :
+            { BoxGroup::RightDenominator, BoxGroup::LeftNumerator, BoxGroup::LeftDenominator })
             showBox(page, boxOf(shown, row));
     }
     return page;
@@ -96,8 +98,8 @@ int KuerzenExercise::openingBox(const drill::Page&, int row) const
     return boxOf(BoxGroup::RightNumerator, row);
 }
 
-drill::Verdict KuerzenExercise::judge(const drill::Page& page, int, int box,
-    const std::vector<std::string>& boxTexts) const
+drill::Verdict KuerzenExercise::judge(
+    const drill::Page& page, int, int box, const std::vector<std::string>& boxTexts) const
 {
     return drill::Verdict::judged(typedExactly(page, boxTexts, box));
 }

@@ -21,8 +21,8 @@ ui::FrameDescription kuerzenDescription()
 } // namespace
 
 KuerzenWindow::KuerzenWindow(const ui::WindowServices& services, QWidget* parent)
-    : FractionGridWindow(std::make_unique<KuerzenExercise>(), services, kuerzenDescription(),
-          WholeNumbers::Hidden, parent)
+    : FractionGridWindow(
+        std::make_unique<KuerzenExercise>(), services, kuerzenDescription(), WholeNumbers::Hidden, parent)
 {
 }
 

@@ -4,7 +4,6 @@
 #include "exercises/DecimalShift.h"
 #include "exercises/OperandRows.h"
 
-
 namespace exercises {
 
 using drill::parseLocaleNumber;
@@ -12,69 +11,69 @@ using drill::toLocaleText;
 
 namespace {
 
-    const std::string timesSign = "  * ";
-    const std::string divideSign = "  / ";
-    constexpr int excludedFactor = 10;
+const std::string timesSign = "  * ";
+const std::string divideSign = "  / ";
+constexpr int excludedFactor = 10;
 
-    // shift = direction * (floor(r * count) + first). The direction only matters for "große Zahlen",
-    // where the first operand always gets smaller and the second always larger.
-    struct ShiftRule {
-        int count;
-        int first;
-        int direction = 1;
+// shift = direction * (floor(r * count) + first). The direction only matters for "große Zahlen",
+// where the first operand always gets smaller and the second always larger.
+struct ShiftRule {
+    int count;
+    int first;
+    int direction = 1;
 
-        int draw(drill::RandomSource& random) const
-        {
-            return direction * drill::drawFloor(random.drawSingle(), count, first);
-        }
-    };
-
-    struct DifficultyRanges {
-        int firstFactorSpan; // Zahl1 factor = round(r * span) + lowest
-        int firstFactorLowest;
-        ShiftRule firstShift;
-        ShiftRule secondShift;
-    };
-
-    // Zahl2's factor is 5..9 at every difficulty.
-    constexpr int secondFactorSpan = 5;
-    constexpr int secondFactorLowest = 5;
-
-    DifficultyRanges rangesFor(int difficulty)
+    int draw(drill::RandomSource& random) const
     {
-        switch (difficulty) {
-        case 2:
-            return { 8, 6, { 4, -3 }, { 4, -3 } };
-        case 3:
-            return { 10, 6, { 6, -4 }, { 6, -4 } };
-        case 4:
-            return { 5, 5, { 3, 1, -1 }, { 3, 1, +1 } };
-        default:
-            return { 5, 5, { 3, -1 }, { 3, -1 } };
-        }
+        return direction * drill::drawFloor(random.drawSingle(), count, first);
     }
+};
 
-    struct Factors {
-        int first;
-        int second;
-    };
+struct DifficultyRanges {
+    int firstFactorSpan; // Zahl1 factor = round(r * span) + lowest
+    int firstFactorLowest;
+    ShiftRule firstShift;
+    ShiftRule secondShift;
+};
 
-    // A factor of 10 would only move the comma, so such pairs are drawn again.
-    Factors drawFactors(const DifficultyRanges& ranges, drill::RandomSource& random)
-    {
-        Factors factors {};
-        do {
-            factors.second = drill::drawRounded(random.drawSingle(), secondFactorSpan, secondFactorLowest);
-            factors.first
-                = drill::drawRounded(random.drawSingle(), ranges.firstFactorSpan, ranges.firstFactorLowest);
-        } while (factors.first == excludedFactor || factors.second == excludedFactor);
-        return factors;
+// Zahl2's factor is 5..9 at every difficulty.
+constexpr int secondFactorSpan = 5;
+constexpr int secondFactorLowest = 5;
+
+DifficultyRanges rangesFor(int difficulty)
+{
+    switch (difficulty) {
+    case 2:
+        return { 8, 6, { 4, -3 }, { 4, -3 } };
+    case 3:
+        return { 10, 6, { 6, -4 }, { 6, -4 } };
+    case 4:
+        return { 5, 5, { 3, 1, -1 }, { 3, 1, +1 } };
+    default:
+        return { 5, 5, { 3, -1 }, { 3, -1 } };
     }
+}
 
-    double product(std::string_view first, std::string_view second)
-    {
-        return parseLocaleNumber(first) * parseLocaleNumber(second);
-    }
+struct Factors {
+    int first;
+    int second;
+};
+
+// A factor of 10 would only move the comma, so such pairs are drawn again.
+Factors drawFactors(const DifficultyRanges& ranges, drill::RandomSource& random)
+{
+    Factors factors {};
+    do {
+        factors.second = drill::drawRounded(random.drawSingle(), secondFactorSpan, secondFactorLowest);
+        factors.first
+            = drill::drawRounded(random.drawSingle(), ranges.firstFactorSpan, ranges.firstFactorLowest);
+    } while (factors.first == excludedFactor || factors.second == excludedFactor);
+    return factors;
+}
+
+double product(std::string_view first, std::string_view second)
+{
+    return parseLocaleNumber(first) * parseLocaleNumber(second);
+}
 
 } // namespace
 

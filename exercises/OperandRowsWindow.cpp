@@ -9,18 +9,18 @@
 namespace exercises {
 
 namespace {
-    constexpr double operandPointSize = 18;
-    constexpr double equalsPointSize = 13.5;
-    constexpr int operandWidth = 110;
-    constexpr int signWidth = 40;
-    constexpr int answerWidth = 150;
+constexpr double operandPointSize = 18;
+constexpr double equalsPointSize = 13.5;
+constexpr int operandWidth = 110;
+constexpr int signWidth = 40;
+constexpr int answerWidth = 150;
 
-    void makeOperand(QLabel* label)
-    {
-        ui::paintWhite(label);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setFixedWidth(operandWidth);
-    }
+void makeOperand(QLabel* label)
+{
+    ui::paintWhite(label);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setFixedWidth(operandWidth);
+}
 } // namespace
 
 OperandRowsWindow::OperandRowsWindow(std::unique_ptr<drill::Exercise> exercise,

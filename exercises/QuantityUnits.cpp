@@ -16,17 +16,34 @@ struct Unit {
 // The index order is the tasks' order, not the order of size: "liter" and "hl" follow "mm3",
 // "dz" follows "g", so that the smaller tables are leading parts of the larger ones.
 constexpr std::array<Unit, 5> lengths { {
-    { "km", 1000 }, { "m", 1 }, { "dm", 0.1 }, { "cm", 0.01 }, { "mm", 0.001 },
+    { "km", 1000 },
+    { "m", 1 },
+    { "dm", 0.1 },
+    { "cm", 0.01 },
+    { "mm", 0.001 },
 } };
 constexpr std::array<Unit, 7> areas { {
-    { "km²", 1000000 }, { "ha", 10000 }, { "ar", 100 }, { "m²", 1 }, { "dm²", 0.01 }, { "cm²", 0.0001 },
+    { "km²", 1000000 },
+    { "ha", 10000 },
+    { "ar", 100 },
+    { "m²", 1 },
+    { "dm²", 0.01 },
+    { "cm²", 0.0001 },
     { "mm²", 0.000001 },
 } };
 constexpr std::array<Unit, 6> volumes { {
-    { "m3", 1000 }, { "dm3", 1 }, { "cm3", 0.001 }, { "mm3", 0.000001 }, { "liter", 1 }, { "hl", 100 },
+    { "m3", 1000 },
+    { "dm3", 1 },
+    { "cm3", 0.001 },
+    { "mm3", 0.000001 },
+    { "liter", 1 },
+    { "hl", 100 },
 } };
 constexpr std::array<Unit, 4> masses { {
-    { "t", 1000 }, { "kg", 1 }, { "g", 0.001 }, { "dz", 100 },
+    { "t", 1000 },
+    { "kg", 1 },
+    { "g", 0.001 },
+    { "dz", 100 },
 } };
 constexpr std::array<std::string_view, 4> times { "d", "h", "Min", "Sek" };
 
@@ -71,9 +88,6 @@ std::string_view unitName(Quantity quantity, int unit)
     return unitOf(quantity, unit).name;
 }
 
-double unitFactor(Quantity quantity, int unit)
-{
-    return unitOf(quantity, unit).factor;
-}
+double unitFactor(Quantity quantity, int unit) { return unitOf(quantity, unit).factor; }
 
 } // namespace exercises

@@ -14,8 +14,8 @@ constexpr double headingPointSize = 13.5;
 constexpr double rowPointSize = 18;
 constexpr double fractionPointSize = 9.75;
 constexpr double hintPointSize = 13.5;
-constexpr int gridRowsPerTask = 3;   // numerator, denominator, gap to the next task
-constexpr int firstTaskGridRow = 1;  // below the headings
+constexpr int gridRowsPerTask = 3; // numerator, denominator, gap to the next task
+constexpr int firstTaskGridRow = 1; // below the headings
 constexpr int gapBetweenTasks = 8;
 
 // The longest texts each box can show: the extreme rows of the generators. The percentage
@@ -26,7 +26,16 @@ const QStringList widestFractionWholeTexts { QStringLiteral("1300") };
 const QStringList widestFractionTermTexts { QStringLiteral("1000") };
 const QString widestHint = QStringLiteral("Kürze!(333/1000)");
 
-enum Column { ShareColumnIndex, OfColumn, WholeColumn, GivesColumn, PartColumn, HintColumn, MarkColumn, SpareColumn };
+enum Column {
+    ShareColumnIndex,
+    OfColumn,
+    WholeColumn,
+    GivesColumn,
+    PartColumn,
+    HintColumn,
+    MarkColumn,
+    SpareColumn
+};
 
 void styleBox(ui::AnswerBox* box, double pointSize, const QStringList& widestTexts)
 {
@@ -50,14 +59,12 @@ QLabel* rowWord(QWidget* parent, int number, const QString& word)
     return ui::makeLabel(parent, QStringLiteral("Label%1").arg(number), word, ui::arialFont(rowPointSize));
 }
 
-int topOf(int row)
-{
-    return firstTaskGridRow + row * gridRowsPerTask;
-}
+int topOf(int row) { return firstTaskGridRow + row * gridRowsPerTask; }
 } // namespace
 
-ShareRowsWindow::ShareRowsWindow(std::unique_ptr<drill::Exercise> exercise, const ui::WindowServices& services,
-    const ui::FrameDescription& description, ShareShape shape, QWidget* parent)
+ShareRowsWindow::ShareRowsWindow(std::unique_ptr<drill::Exercise> exercise,
+    const ui::WindowServices& services, const ui::FrameDescription& description, ShareShape shape,
+    QWidget* parent)
     : ExerciseFrame(std::move(exercise), services, description, parent)
 {
     QGridLayout* grid = addTaskFrame(SpareColumn);
@@ -75,7 +82,8 @@ ShareRowsWindow::ShareRowsWindow(std::unique_ptr<drill::Exercise> exercise, cons
 
 void ShareRowsWindow::layOutHeadings(QGridLayout* grid, ShareShape shape)
 {
-    const QString shareHeading = shape == ShareShape::Percent ? QStringLiteral("...%") : QStringLiteral(".../...");
+    const QString shareHeading
+        = shape == ShareShape::Percent ? QStringLiteral("...%") : QStringLiteral(".../...");
     const std::pair<QString, int> headings[] {
         { shareHeading, ShareColumnIndex },
         { QStringLiteral("von"), OfColumn },
@@ -99,8 +107,9 @@ void ShareRowsWindow::layOutPercentRow(QGridLayout* grid, int row)
     grid->addWidget(percentOf, topOf(row), OfColumn, 2, 1, Qt::AlignVCenter);
     QWidget* gives = layOutWholeAndPart(grid, row, widestPercentRowTexts);
 
-    describeRow(row, { percent, percentOf, answerBox(boxOf(ShareColumn::Whole, row)), gives,
-                         answerBox(boxOf(ShareColumn::Part, row)) });
+    describeRow(row,
+        { percent, percentOf, answerBox(boxOf(ShareColumn::Whole, row)), gives,
+            answerBox(boxOf(ShareColumn::Part, row)) });
     setBoxRole(boxOf(ShareColumn::Share, row), QStringLiteral("Prozent"));
 }
 
@@ -115,11 +124,12 @@ void ShareRowsWindow::layOutFractionRow(QGridLayout* grid, int row)
     grid->addWidget(denominator, topOf(row) + 1, ShareColumnIndex);
     grid->addWidget(of, topOf(row), OfColumn, 2, 1, Qt::AlignVCenter);
     QWidget* gives = layOutWholeAndPart(grid, row, widestFractionWholeTexts);
-    grid->addWidget(hintLabel(QStringLiteral("lbl"), row, hintPointSize, widestHint), topOf(row), HintColumn, 2, 1,
-        Qt::AlignVCenter);
+    grid->addWidget(hintLabel(QStringLiteral("lbl"), row, hintPointSize, widestHint), topOf(row), HintColumn,
+        2, 1, Qt::AlignVCenter);
 
-    describeRow(row, { numerator, QStringLiteral("/"), denominator, of, answerBox(boxOf(ShareColumn::Whole, row)),
-                         gives, answerBox(boxOf(ShareColumn::Part, row)) });
+    describeRow(row,
+        { numerator, QStringLiteral("/"), denominator, of, answerBox(boxOf(ShareColumn::Whole, row)), gives,
+            answerBox(boxOf(ShareColumn::Part, row)) });
     setBoxRole(boxOf(ShareColumn::Share, row), QStringLiteral("Zähler"));
     setBoxRole(boxOf(ShareColumn::BelowShare, row), QStringLiteral("Nenner"));
 }

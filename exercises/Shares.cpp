@@ -55,7 +55,8 @@ double scaleByDraw(double whole, float draw)
 drill::Verdict judgeNumberBox(const drill::Page& page, int box, const std::vector<std::string>& boxTexts)
 {
     const auto index = static_cast<std::size_t>(box);
-    return drill::Verdict::judged(drill::withinTolerance(boxTexts.at(index), page.expected.at(index), shareTolerance));
+    return drill::Verdict::judged(
+        drill::withinTolerance(boxTexts.at(index), page.expected.at(index), shareTolerance));
 }
 
 } // namespace exercises

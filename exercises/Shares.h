@@ -14,16 +14,13 @@ namespace exercises {
 // to column k div 5. A row reads "share of whole gives part"; the share takes the first two
 // columns (the percentage and its fixed "% von", or the numerator over the denominator).
 enum class ShareColumn {
-    Share = 0,         // the percentage, or the numerator
-    BelowShare = 1,    // "% von", or the denominator
-    Whole = 2,         // Grundwert
-    Part = 3,          // Teil
+    Share = 0, // the percentage, or the numerator
+    BelowShare = 1, // "% von", or the denominator
+    Whole = 2, // Grundwert
+    Part = 3, // Teil
 };
 
-constexpr ShareColumn columnOf(int box)
-{
-    return groupOf<ShareColumn>(box);
-}
+constexpr ShareColumn columnOf(int box) { return groupOf<ShareColumn>(box); }
 
 // What a row asks for; the other two quantities are shown.
 enum class ShareQuestion { Part = 1, Whole = 2, Share = 3 };

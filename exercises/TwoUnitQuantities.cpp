@@ -17,7 +17,7 @@ using drill::toPlainText;
 // ---- Times ---------------------------------------------------------------------------------
 
 struct CountRange {
-    int count;   // floor(r * count) + first
+    int count; // floor(r * count) + first
     int first;
 };
 
@@ -35,7 +35,7 @@ CountRange largerTimeCount(int difficulty, bool days)
 }
 
 constexpr int hoursPerDay = 24;
-constexpr int minutesPerHour = 60;   // and seconds per minute
+constexpr int minutesPerHour = 60; // and seconds per minute
 // The smaller unit's count stays below its step, so a time splits back in one way only.
 constexpr CountRange hoursBeside { 23, 1 };
 constexpr CountRange minutesOrSecondsBeside { 55, 1 };
@@ -48,11 +48,13 @@ int draw(const CountRange& range, drill::RandomSource& random)
 drill::Page emptyFramePage()
 {
     drill::Page page = emptyQuantityPage();
-    page.labels = { { "E1", {}, largerCountBox(0) }, { "E1", {}, smallerCountBox(0) }, { "E2", {}, largerCountBox(0) } };
+    page.labels = { { "E1", {}, largerCountBox(0) }, { "E1", {}, smallerCountBox(0) },
+        { "E2", {}, largerCountBox(0) } };
     return page;
 }
 
-void writeUnits(drill::Page& page, int row, std::string_view larger, std::string_view smaller, std::string_view result)
+void writeUnits(
+    drill::Page& page, int row, std::string_view larger, std::string_view smaller, std::string_view result)
 {
     const auto index = static_cast<std::size_t>(row);
     page.labels[0].texts[index] = larger;
@@ -97,11 +99,11 @@ UnitSpan unitSpanOf(Quantity quantity)
 {
     switch (quantity) {
     case Quantity::Area:
-        return { 3, 5 };   // "km²", "ha" or "ar", then up to "cm²"
+        return { 3, 5 }; // "km²", "ha" or "ar", then up to "cm²"
     case Quantity::Volume:
-        return { 2, 3 };   // "m3" or "dm3", then up to "mm3"
+        return { 2, 3 }; // "m3" or "dm3", then up to "mm3"
     default:
-        return { 3, 4 };   // "km", "m" or "dm", then up to "mm"
+        return { 3, 4 }; // "km", "m" or "dm", then up to "mm"
     }
 }
 
@@ -113,7 +115,7 @@ CountRange countRangeOf(Quantity quantity, int unit)
     case Quantity::Area:
         return { 22, 1 };
     case Quantity::Volume:
-        return { 150, 0 };   // 0 m3 17 dm3 is a task too
+        return { 150, 0 }; // 0 m3 17 dm3 is a task too
     default:
         return unit == metre ? CountRange { 200, 1 } : CountRange { 9, 1 };
     }
@@ -124,7 +126,8 @@ TwoUnitQuantity drawTwoUnits(Quantity quantity, drill::RandomSource& random)
     const UnitSpan span = unitSpanOf(quantity);
     TwoUnitQuantity drawn { quantity, 0, 0, 0, 0 };
     drawn.largerUnit = drawFloor(random.drawSingle(), span.largerUnits, 0);
-    drawn.smallerUnit = drawFloor(random.drawSingle(), span.lastSmallerUnit - drawn.largerUnit, drawn.largerUnit + 1);
+    drawn.smallerUnit
+        = drawFloor(random.drawSingle(), span.lastSmallerUnit - drawn.largerUnit, drawn.largerUnit + 1);
     drawn.largerCount = draw(countRangeOf(quantity, drawn.largerUnit), random);
     drawn.smallerCount = draw(countRangeOf(quantity, drawn.smallerUnit), random);
     return drawn;
@@ -156,7 +159,8 @@ std::int64_t unitsPer(Quantity quantity, int large, int small)
 {
     const double ratio = unitFactor(quantity, large) / unitFactor(quantity, small);
     const auto whole = std::llround(ratio);
-    if (whole < 1 || whole > largestExactWhole || std::fabs(ratio - static_cast<double>(whole)) > 1e-6 * ratio)
+    if (whole < 1 || whole > largestExactWhole
+        || std::fabs(ratio - static_cast<double>(whole)) > 1e-6 * ratio)
         throw std::invalid_argument("units that are no whole multiple of each other");
     return whole;
 }
@@ -169,7 +173,8 @@ double exactlyIn(const TwoUnitQuantity& quantity, int unit)
     const int smallest = std::min({ quantity.largerUnit, quantity.smallerUnit, unit },
         [&](int left, int right) { return factor(left) < factor(right); });
     // The whole quantity in the smallest unit, exactly: at most 22 km² in cm², 2.2e11.
-    const std::int64_t total = quantity.largerCount * unitsPer(quantity.quantity, quantity.largerUnit, smallest)
+    const std::int64_t total
+        = quantity.largerCount * unitsPer(quantity.quantity, quantity.largerUnit, smallest)
         + quantity.smallerCount * unitsPer(quantity.quantity, quantity.smallerUnit, smallest);
     if (total < 0 || total > largestExactWhole)
         throw std::out_of_range("quantity beyond exact doubles");

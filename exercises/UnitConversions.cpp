@@ -16,8 +16,8 @@ using drill::toLocaleText;
 
 // Lengths, areas and volumes keep to units at most three places apart in their table.
 constexpr int farthestConversion = 3;
-constexpr int commonShiftKinds = 3;   // the number as drawn, ten times it or a tenth of it
-constexpr int allShiftKinds = 5;      // also a hundred times it or a hundredth of it
+constexpr int commonShiftKinds = 3; // the number as drawn, ten times it or a tenth of it
+constexpr int allShiftKinds = 5; // also a hundred times it or a hundredth of it
 
 enum class UnitDistance { AtMostThree, Any };
 
@@ -31,7 +31,8 @@ public:
         do {
             from_ = drill::drawFloor(random.drawSingle(), unitCount, 0);
             to_ = drill::drawFloor(random.drawSingle(), unitCount, 0);
-        } while (from_ == to_ || (distance == UnitDistance::AtMostThree && std::abs(from_ - to_) > farthestConversion));
+        } while (from_ == to_
+            || (distance == UnitDistance::AtMostThree && std::abs(from_ - to_) > farthestConversion));
     }
 
     double expected() const { return expected_; }
@@ -115,10 +116,7 @@ drill::Page emptyConversionPage()
 }
 
 // Areas stop before "mm²", whose answers would run to too many digits.
-int conversionUnitCount(Quantity quantity)
-{
-    return quantity == Quantity::Length ? 5 : 6;
-}
+int conversionUnitCount(Quantity quantity) { return quantity == Quantity::Length ? 5 : 6; }
 
 Quantity drawQuantity(drill::RandomSource& random)
 {
@@ -128,8 +126,8 @@ Quantity drawQuantity(drill::RandomSource& random)
 // Where the rules of masses differ from those of lengths, areas and volumes.
 struct ConversionRules {
     UnitDistance distance;
-    bool tenths;             // above difficulty 1 the given number is a tenth of the drawn one
-    double smallestAnswer;   // a first draw whose answer lies below is turned round
+    bool tenths; // above difficulty 1 the given number is a tenth of the drawn one
+    double smallestAnswer; // a first draw whose answer lies below is turned round
 };
 
 constexpr ConversionRules lengthAreaVolumeRules { UnitDistance::AtMostThree, false, 0.01 };
@@ -174,7 +172,8 @@ drill::Page generateConversions(std::optional<Quantity> quantity, int difficulty
     drill::Page page = emptyConversionPage();
     for (int row = 0; row < drill::rowsPerPage; ++row) {
         const Quantity rowQuantity = quantity ? *quantity : drawQuantity(random);
-        drawConversion(rowQuantity, conversionUnitCount(rowQuantity), difficulty, lengthAreaVolumeRules, random)
+        drawConversion(
+            rowQuantity, conversionUnitCount(rowQuantity), difficulty, lengthAreaVolumeRules, random)
             .writeTo(page, row);
     }
     return page;

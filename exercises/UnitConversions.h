@@ -11,7 +11,8 @@ namespace exercises {
 // expects the number of the answer unit in `expected[row]`.
 
 // Lengths, areas or volumes; without a quantity each row draws its own among the three.
-drill::Page generateConversions(std::optional<Quantity> quantity, int difficulty, drill::RandomSource& random);
+drill::Page generateConversions(
+    std::optional<Quantity> quantity, int difficulty, drill::RandomSource& random);
 // Masses in "t", "kg", "g" and, at difficulty 3, "dz".
 drill::Page generateMassConversions(int difficulty, drill::RandomSource& random);
 

@@ -8,8 +8,8 @@
 namespace ui {
 
 namespace {
-    // The box belongs to whichever window the pupil is looking at, so it opens above it.
-    QWidget* boxParent() { return QApplication::activeWindow(); }
+// The box belongs to whichever window the pupil is looking at, so it opens above it.
+QWidget* boxParent() { return QApplication::activeWindow(); }
 } // namespace
 
 MessageBoxDialogs::MessageBoxDialogs(QString programTitle)

@@ -73,8 +73,7 @@ QString markName(drill::Mark mark)
     return {};
 }
 
-template <typename Widget>
-void setTextIfChanged(Widget* widget, const std::string& text)
+template <typename Widget> void setTextIfChanged(Widget* widget, const std::string& text)
 {
     const QString shown = QString::fromStdString(text);
     if (widget->text() != shown)
@@ -82,15 +81,16 @@ void setTextIfChanged(Widget* widget, const std::string& text)
 }
 } // namespace
 
-
 ExerciseFrame::ExerciseFrame(std::unique_ptr<drill::Exercise> exercise, const WindowServices& services,
     const FrameDescription& description, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
-              | Qt::WindowCloseButtonHint)
+    : QWidget(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
+            | Qt::WindowCloseButtonHint)
     , exercise_(std::move(exercise))
     , random_(services.makeRandom())
     , engine_(std::make_unique<drill::RoundEngine>(*exercise_,
-          drill::RoundServices { services.clock, services.date, *random_, services.session, services.scores }))
+          drill::RoundServices {
+              services.clock, services.date, *random_, services.session, services.scores }))
 {
     setObjectName(description.windowName);
     setWindowTitle(description.caption);
@@ -114,7 +114,8 @@ void ExerciseFrame::buildControls(const FrameDescription& description)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(arialLabel(this, description.titleName, description.titleText, titlePointSize, titleBlue));
+    layout->addWidget(
+        arialLabel(this, description.titleName, description.titleText, titlePointSize, titleBlue));
 
     auto* rowsAndBar = new QHBoxLayout;
     rowGrid_ = new QGridLayout;
@@ -159,14 +160,14 @@ void ExerciseFrame::buildControls(const FrameDescription& description)
     const QStringList summaryNames { QStringLiteral("TextSchluss"), QStringLiteral("Textschluss2"),
         QStringLiteral("Textschluss3") };
     for (std::size_t line = 0; line < summary_.size(); ++line) {
-        summary_[line] = arialLabel(this, summaryNames[static_cast<int>(line)], {}, summaryPointSize, titleBlue);
+        summary_[line]
+            = arialLabel(this, summaryNames[static_cast<int>(line)], {}, summaryPointSize, titleBlue);
         layout->addWidget(summary_[line]);
     }
 
     // The picture sources of the marks, never shown themselves.
-    const std::array<std::pair<const char*, QPixmap>, 3> sources {
-        { { "imgJa", rightMarkPicture() }, { "imgNein", wrongMarkPicture() }, { "imgLeer", QPixmap() } }
-    };
+    const std::array<std::pair<const char*, QPixmap>, 3> sources { { { "imgJa", rightMarkPicture() },
+        { "imgNein", wrongMarkPicture() }, { "imgLeer", QPixmap() } } };
     for (const auto& [name, picture] : sources) {
         auto* source = new QLabel(this);
         source->setObjectName(QString::fromLatin1(name));
@@ -180,8 +181,8 @@ QWidget* ExerciseFrame::buildSelection(const FrameDescription& description)
     auto* selection = new QWidget(this);
     auto* column = new QVBoxLayout(selection);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(arialLabel(selection, QStringLiteral("Text1"), QStringLiteral("Schwierigkeitsgrad"),
-        buttonPointSize));
+    column->addWidget(arialLabel(
+        selection, QStringLiteral("Text1"), QStringLiteral("Schwierigkeitsgrad"), buttonPointSize));
 
     auto* buttons = new QHBoxLayout;
     auto* group = new QButtonGroup(selection);
@@ -197,12 +198,14 @@ QWidget* ExerciseFrame::buildSelection(const FrameDescription& description)
         options_.push_back(option);
     }
     options_.front()->setChecked(true);
-    connect(group, &QButtonGroup::idClicked, this, [this](int difficulty) { engine_->selectDifficulty(difficulty); });
+    connect(group, &QButtonGroup::idClicked, this,
+        [this](int difficulty) { engine_->selectDifficulty(difficulty); });
     column->addLayout(buttons);
 
     const bool listShown = description.variantsVisible && !description.variants.isEmpty();
     if (!description.variantsCaption.isEmpty()) {
-        QLabel* caption = arialLabel(selection, QStringLiteral("Text4"), description.variantsCaption, buttonPointSize);
+        QLabel* caption
+            = arialLabel(selection, QStringLiteral("Text4"), description.variantsCaption, buttonPointSize);
         caption->setAlignment(Qt::AlignCenter);
         caption->setVisible(listShown);
         column->addWidget(caption);
@@ -223,8 +226,9 @@ QWidget* ExerciseFrame::buildLevelAndButtons()
     auto* panel = new QWidget(this);
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(arialLabel(panel, QStringLiteral("Text2"), QStringLiteral("Erreichte  Stufe :"), buttonPointSize),
-        0, 0);
+    grid->addWidget(
+        arialLabel(panel, QStringLiteral("Text2"), QStringLiteral("Erreichte  Stufe :"), buttonPointSize), 0,
+        0);
     level_ = arialLabel(panel, QStringLiteral("NrSeite"), {}, titlePointSize);
     level_->setAutoFillBackground(true);
     level_->setAlignment(Qt::AlignCenter);
@@ -301,8 +305,10 @@ void ExerciseFrame::finishLayout()
     // Room for the longest texts the round can bring, so that the window keeps one size for
     // its whole life and nothing moves under the pupil's mouse.
     reserveWidthFor(level_, { QStringLiteral("8") });
-    reserveWidthFor(summary_[1], { QStringLiteral("Du hast die Stufe  8 in  99 Minute(n) und  59 Sekunde(n) erreicht.") });
-    reserveWidthFor(summary_[2], { QStringLiteral("Du hast 32767 Aufgaben mit 32767 Fehler(n) bearbeitet.") });
+    reserveWidthFor(summary_[1],
+        { QStringLiteral("Du hast die Stufe  8 in  99 Minute(n) und  59 Sekunde(n) erreicht.") });
+    reserveWidthFor(
+        summary_[2], { QStringLiteral("Du hast 32767 Aufgaben mit 32767 Fehler(n) bearbeitet.") });
     // A round of a hundred minutes or more wraps onto the second line kept for it. Empty or
     // not, each line keeps its height, so the controls above never shift.
     summary_[1]->setWordWrap(true);
@@ -393,7 +399,8 @@ void ExerciseFrame::nameBoxesForScreenReaders()
 {
     std::array<QString, drill::rowsPerPage> rowTexts;
     for (int row = 0; row < drill::rowsPerPage; ++row)
-        rowTexts[static_cast<std::size_t>(row)] = QStringLiteral("Aufgabe %1: %2").arg(row + 1).arg(readRow(row));
+        rowTexts[static_cast<std::size_t>(row)]
+            = QStringLiteral("Aufgabe %1: %2").arg(row + 1).arg(readRow(row));
     for (std::size_t box = 0; box < boxes_.size(); ++box) {
         QString name = rowTexts[box % drill::rowsPerPage];
         if (!boxRoles_[box].isEmpty())
@@ -411,7 +418,8 @@ void ExerciseFrame::showRoundControls(const drill::WindowView& view)
     if (level_->accessibleName() != levelName)
         level_->setAccessibleName(levelName);
     QPalette palette = level_->palette();
-    palette.setColor(QPalette::WindowText, QColor(view.barColour.red, view.barColour.green, view.barColour.blue));
+    palette.setColor(
+        QPalette::WindowText, QColor(view.barColour.red, view.barColour.green, view.barColour.blue));
     level_->setPalette(palette);
 
     for (QRadioButton* option : options_)

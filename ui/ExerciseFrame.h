@@ -36,21 +36,27 @@ struct WindowServices {
 
 // The parts of the shared layout that differ between windows.
 struct FrameDescription {
-    QString windowName;       // objectName, e.g. "Addiere"
-    QString caption;          // window title
-    QString titleName;        // "Text3" or "Titel"
+    QString windowName; // objectName, e.g. "Addiere"
+    QString caption; // window title
+    QString titleName; // "Text3" or "Titel"
     QString titleText;
-    QString option4Caption;   // empty when the window has three difficulties
-    QStringList variants;     // entries of `cmbAuswahl`; empty when there is no list
-    QString variantsCaption = {};   // a caption over the list (`Text4`); empty for none
+    QString option4Caption; // empty when the window has three difficulties
+    QStringList variants; // entries of `cmbAuswahl`; empty when there is no list
+    QString variantsCaption = {}; // a caption over the list (`Text4`); empty for none
     bool variantsVisible = true;
     int initialVariant = 0;
 };
 
 // One piece of a task row as a screen reader reads it: a control's text or a fixed text.
 struct ReadingPart {
-    ReadingPart(QWidget* control) : widget(control) { }
-    ReadingPart(QString fixed) : text(std::move(fixed)) { }
+    ReadingPart(QWidget* control)
+        : widget(control)
+    {
+    }
+    ReadingPart(QString fixed)
+        : text(std::move(fixed))
+    {
+    }
     QWidget* widget = nullptr;
     QString text;
 };

@@ -19,17 +19,12 @@ QFont fontOf(const QString& family, double pointSize, bool bold)
 }
 } // namespace
 
-QFont arialFont(double pointSize, bool bold)
-{
-    return fontOf(QStringLiteral("Arial"), pointSize, bold);
-}
+QFont arialFont(double pointSize, bool bold) { return fontOf(QStringLiteral("Arial"), pointSize, bold); }
 
-QFont timesFont(double pointSize)
-{
-    return fontOf(QStringLiteral("Times New Roman"), pointSize, false);
-}
+QFont timesFont(double pointSize) { return fontOf(QStringLiteral("Times New Roman"), pointSize, false); }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font, const QColor& colour)
+QLabel* makeLabel(
+    QWidget* parent, const QString& name, const QString& text, const QFont& font, const QColor& colour)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -52,12 +47,14 @@ int textWidth(const QWidget& control, const QStringList& texts)
 // The width a line edit needs around its text: the style's frame and the edit's own margins.
 int lineEditWidth(const QLineEdit& box, int textWidth)
 {
-    constexpr int innerMargin = 2;   // QLineEdit keeps this much on each side of its text
+    constexpr int innerMargin = 2; // QLineEdit keeps this much on each side of its text
     const QMargins margins = box.textMargins();
     QStyleOptionFrame option;
     option.initFrom(&box);
-    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
-    const QSize content(textWidth + 2 * innerMargin + margins.left() + margins.right() + 1, box.fontMetrics().height());
+    option.lineWidth
+        = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    const QSize content(
+        textWidth + 2 * innerMargin + margins.left() + margins.right() + 1, box.fontMetrics().height());
     return box.style()->sizeFromContents(QStyle::CT_LineEdit, &option, content, &box).width();
 }
 } // namespace

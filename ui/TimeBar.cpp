@@ -53,10 +53,7 @@ QAccessibleInterface* timeBarInterface(const QString& className, QObject* object
 }
 } // namespace
 
-int twipsToPixels(double twips)
-{
-    return static_cast<int>(std::nearbyint(twips / twipsPerPixel));
-}
+int twipsToPixels(double twips) { return static_cast<int>(std::nearbyint(twips / twipsPerPixel)); }
 
 TimeBar::TimeBar(QWidget* parent)
     : QFrame(parent)
@@ -81,7 +78,8 @@ TimeBar::TimeBar(QWidget* parent)
 void TimeBar::display(float heightInTwips, drill::Rgb colour)
 {
     bar_->setGeometry(0, 0, width(), std::max(0, twipsToPixels(heightInTwips)));
-    const int percent = std::clamp(static_cast<int>(std::nearbyint(100 * heightInTwips / drill::fullBarHeight)), 0, 100);
+    const int percent
+        = std::clamp(static_cast<int>(std::nearbyint(100 * heightInTwips / drill::fullBarHeight)), 0, 100);
     if (percent != percentLeft_) {
         percentLeft_ = percent;
         if (QAccessible::isActive()) {

@@ -52,13 +52,15 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    template <typename Widget = QWidget>
-    Widget* child(const QString& name) const
+    template <typename Widget = QWidget> Widget* child(const QString& name) const
     {
         return window->findChild<Widget*>(name);
     }
     QPushButton* startStop() const { return child<QPushButton>(QStringLiteral("StartStop")); }
-    ui::AnswerBox* box(int index) const { return child<ui::AnswerBox>(QStringLiteral("Zahl3_%1").arg(index)); }
+    ui::AnswerBox* box(int index) const
+    {
+        return child<ui::AnswerBox>(QStringLiteral("Zahl3_%1").arg(index));
+    }
     int boxCount() const { return window->exercise().settings().boxCount; }
     const drill::WindowView& view() const { return window->engine().view(); }
     void tick() const { QMetaObject::invokeMethod(child<QTimer>(QStringLiteral("Timer1")), "timeout"); }
@@ -169,11 +171,14 @@ TEST_P(ExerciseWindows, ShowEveryNumberOfTheirPagesWhole)
                         const auto* label = child<QLabel>(name);
                         ASSERT_NE(label, nullptr) << name.toStdString();
                         const QString text = QString::fromStdString(column.texts[row]);
-                        ASSERT_TRUE(fits(*label, text)) << name.toStdString() << " cuts off " << text.toStdString();
+                        ASSERT_TRUE(fits(*label, text))
+                            << name.toStdString() << " cuts off " << text.toStdString();
                     }
                 for (int index = 0; index < boxCount(); ++index) {
-                    const QString given = QString::fromStdString(shown.boxTexts.at(static_cast<std::size_t>(index)));
-                    ASSERT_TRUE(fits(*box(index), given)) << "Zahl3_" << index << " cuts off " << given.toStdString();
+                    const QString given
+                        = QString::fromStdString(shown.boxTexts.at(static_cast<std::size_t>(index)));
+                    ASSERT_TRUE(fits(*box(index), given))
+                        << "Zahl3_" << index << " cuts off " << given.toStdString();
                 }
                 drill::Page judged = shown;
                 judged.difficulty = difficulty;

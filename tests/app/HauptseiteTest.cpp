@@ -270,7 +270,7 @@ TEST_F(HauptseiteTest, ComesBackWhereItWasAfterAnExercise)
     const QPoint before = window->pos();
     QPointer<ui::ExerciseFrame> exercise = open("MnuAddiere");
     ASSERT_TRUE(exercise);
-    window->move(400, 300);   // as a window manager may place a hidden window anew
+    window->move(400, 300); // as a window manager may place a hidden window anew
     clickBack(exercise);
     EXPECT_EQ(window->pos(), before);
 }

@@ -23,7 +23,7 @@ TEST_F(ProgramTest, TheToolkitsOwnTextsReadGerman)
     std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
     QStringList entries;
     for (const QAction* action : menu->actions())
-        entries << action->text().section(QLatin1Char('\t'), 0, 0);   // without the shortcut
+        entries << action->text().section(QLatin1Char('\t'), 0, 0); // without the shortcut
     EXPECT_TRUE(entries.contains(QStringLiteral("&Rückgängig"))) << entries.join(' ').toStdString();
     EXPECT_FALSE(entries.contains(QStringLiteral("&Undo")));
 

@@ -282,7 +282,8 @@ TEST_F(RoundEngineTest, StopWithoutARightAnswerWritesTheSummaryButNoRecord)
     services.clock.advance(4.7);
     engine.startStop();
     EXPECT_FALSE(state().running);
-    EXPECT_EQ(view().summary.levelTimeText, "Du hast die Stufe  1 in  0 Minute(n) und  4 Sekunde(n) erreicht.");
+    EXPECT_EQ(
+        view().summary.levelTimeText, "Du hast die Stufe  1 in  0 Minute(n) und  4 Sekunde(n) erreicht.");
     EXPECT_TRUE(services.scores.records.empty());
 }
 
@@ -324,7 +325,8 @@ TEST_F(RoundEngineTest, RoundTimesStayRightAcrossMidnight)
     answerRight();
     services.clock.advance(65);
     engine.startStop();
-    EXPECT_EQ(view().summary.levelTimeText, "Du hast die Stufe  1 in  1 Minute(n) und  5 Sekunde(n) erreicht.");
+    EXPECT_EQ(
+        view().summary.levelTimeText, "Du hast die Stufe  1 in  1 Minute(n) und  5 Sekunde(n) erreicht.");
 }
 
 // A row of two boxes: the first opens the second, the second judges both.

@@ -14,14 +14,11 @@ using drill::parseLocaleNumber;
 using exercises::AddiereExercise;
 
 // The draw that gives whole-number base b at mode 1 (round(r * 28) - 14).
-double baseDraw(int base)
-{
-    return (base + 14) / 28.0;
-}
-constexpr double tenth = 0.25;   // shift floor(2r) - 1 = -1
-constexpr double whole = 0.75;   // shift 0
-constexpr double yes = 0.75;     // second-pass draws above one half
-constexpr double no = 0.5;       // exactly one half is not above it
+double baseDraw(int base) { return (base + 14) / 28.0; }
+constexpr double tenth = 0.25; // shift floor(2r) - 1 = -1
+constexpr double whole = 0.75; // shift 0
+constexpr double yes = 0.75; // second-pass draws above one half
+constexpr double no = 0.5; // exactly one half is not above it
 
 struct ScriptedRow {
     int secondBase, firstBase;
@@ -35,10 +32,10 @@ struct ScriptedRow {
 TEST(AddiereGenerator, FollowsTheDrawOrderOfBothPasses)
 {
     const ScriptedRow rows[] {
-        { 14, 3, tenth, tenth, yes, yes, "0,3", "  - ", "-1,1", 1.4 },   // a - (a - b) answers b
-        { -7, 12, whole, tenth, no, yes, "1,2", "  + ", "-7", -5.8 },    // r = 0.5 keeps the plus
-        { 5, -14, tenth, whole, yes, no, "-14", "  - ", "0,5", -14.5 },  // plain subtraction
-        { 0, 0, tenth, whole, yes, yes, "0", "  - ", "0", 0 },           // never "-0"
+        { 14, 3, tenth, tenth, yes, yes, "0,3", "  - ", "-1,1", 1.4 }, // a - (a - b) answers b
+        { -7, 12, whole, tenth, no, yes, "1,2", "  + ", "-7", -5.8 }, // r = 0.5 keeps the plus
+        { 5, -14, tenth, whole, yes, no, "-14", "  - ", "0,5", -14.5 }, // plain subtraction
+        { 0, 0, tenth, whole, yes, yes, "0", "  - ", "0", 0 }, // never "-0"
         { 9, 9, whole, whole, no, no, "9", "  + ", "9", 18 },
     };
     drill::ScriptedRandom random;
@@ -71,7 +68,8 @@ TEST(AddiereGenerator, RewrittenSubtractionAcceptsTheFormerSecondOperand)
     const drill::Page page = addiere.generatePage(1, 0, random);
     ASSERT_EQ(page.label("Zahl2", 0), "-1,1");
     for (const auto& [typed, right] : { std::pair { "1,4", true }, { "1,40009", true }, { "1,3998", false } })
-        EXPECT_EQ(addiere.judge(page, 0, 0, { typed, "", "", "", "" }), drill::Verdict::judged(right)) << typed;
+        EXPECT_EQ(addiere.judge(page, 0, 0, { typed, "", "", "", "" }), drill::Verdict::judged(right))
+            << typed;
 }
 
 struct ModeLimits {
@@ -115,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, AddiereRanges,
 TEST(AddiereGenerator, TheRewrittenOperandShowsNoFloatingPointNoise)
 {
     const auto modeTwoBase = [](int base) { return (base + 40) / 80.0; };
-    constexpr double secondTenth = 0.5;   // floor(3r) - 2 = -1
-    constexpr double firstTenth = 0.1;    // floor(3r) - 1 = -1
+    constexpr double secondTenth = 0.5; // floor(3r) - 2 = -1
+    constexpr double firstTenth = 0.1; // floor(3r) - 1 = -1
     drill::ScriptedRandom random;
     for (int row = 0; row < 5; ++row)
         random.add({ modeTwoBase(28), modeTwoBase(27), secondTenth, firstTenth });

@@ -16,8 +16,7 @@ using drill::parseLocaleNumber;
 
 class AddiereWindowTest : public ::testing::Test {
 protected:
-    template <typename Widget = QWidget>
-    Widget* child(const QString& name) const
+    template <typename Widget = QWidget> Widget* child(const QString& name) const
     {
         auto* found = window->findChild<Widget*>(name);
         EXPECT_NE(found, nullptr) << name.toStdString();
@@ -47,7 +46,8 @@ protected:
     void start() { QTest::mouseClick(child<QPushButton>("StartStop"), Qt::LeftButton); }
 
     testing_support::WindowTestServices services;
-    std::unique_ptr<exercises::AddiereWindow> window = std::make_unique<exercises::AddiereWindow>(services.forWindow());
+    std::unique_ptr<exercises::AddiereWindow> window
+        = std::make_unique<exercises::AddiereWindow>(services.forWindow());
 };
 
 TEST_F(AddiereWindowTest, AWholeRoundPlayedWithTheKeyboardEndsAtLevelEight)
@@ -86,9 +86,10 @@ TEST_F(AddiereWindowTest, ScreenReadersHearEachBoxsTask)
     start();
     for (int row = 0; row < 5; ++row) {
         const QString row_ = "_" + QString::number(row);
-        const QString task = QString("Aufgabe %1: %2 %3 %4 =")
-                                 .arg(row + 1)
-                                 .arg(text("Zahl1" + row_), text("RZ" + row_).trimmed(), text("Zahl2" + row_));
+        const QString task
+            = QString("Aufgabe %1: %2 %3 %4 =")
+                  .arg(row + 1)
+                  .arg(text("Zahl1" + row_), text("RZ" + row_).trimmed(), text("Zahl2" + row_));
         EXPECT_EQ(child("Zahl3" + row_)->accessibleName(), task);
     }
 }
@@ -118,8 +119,8 @@ TEST_F(AddiereWindowTest, AWrongAnswerEmptiesTheBoxAndTheRowStaysOpen)
 {
     start();
     ui::AnswerBox* box = focusedBox();
-    const QString wrong = QString::fromStdString(
-        drill::toLocaleText(parseLocaleNumber(answerOf(0).toStdString()) + 1));
+    const QString wrong
+        = QString::fromStdString(drill::toLocaleText(parseLocaleNumber(answerOf(0).toStdString()) + 1));
     answer(wrong);
     EXPECT_EQ(box->text(), "");
     EXPECT_FALSE(child<QLabel>("imgJN_0")->pixmap().isNull());

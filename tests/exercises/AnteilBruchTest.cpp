@@ -20,7 +20,7 @@ using testing_support::drawFor;
 using testing_support::expectedRow;
 using testing_support::shownRow;
 
-constexpr double shrinks = 0.1;   // the last step at difficulty 3
+constexpr double shrinks = 0.1; // the last step at difficulty 3
 constexpr double stays = 0.5;
 constexpr double grows = 0.9;
 
@@ -53,7 +53,7 @@ drill::Page pageWith(int difficulty, int variant, const RowDraws& first, double 
     }
     drill::Page page = AnteilBruchExercise().generatePage(difficulty, variant, random);
     EXPECT_EQ(random.remaining(), 0u) << "every draw is used, in order";
-    page.difficulty = difficulty;   // as the engine records it
+    page.difficulty = difficulty; // as the engine records it
     page.variant = variant;
     return page;
 }
@@ -62,13 +62,13 @@ struct DrawCase {
     const char* name;
     int difficulty;
     RowDraws draws;
-    std::vector<std::string> shown;   // numerator, denominator, whole, part (asked, so empty)
+    std::vector<std::string> shown; // numerator, denominator, whole, part (asked, so empty)
     double part;
 };
 
 void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.name; }
 
-class AnteilBruchDraws : public ::testing::TestWithParam<DrawCase> {};
+class AnteilBruchDraws : public ::testing::TestWithParam<DrawCase> { };
 
 TEST_P(AnteilBruchDraws, ShowTheFractionInLowestTermsAndTheWholeItWasDrawnFor)
 {
@@ -95,7 +95,7 @@ struct QuestionCase {
     int answerBox;
 };
 
-class AnteilBruchQuestion : public ::testing::TestWithParam<QuestionCase> {};
+class AnteilBruchQuestion : public ::testing::TestWithParam<QuestionCase> { };
 
 // 3/7 von 2,1 ergibt 0,9, asked three ways; a fraction opens at its numerator.
 TEST_P(AnteilBruchQuestion, ShowsTheOtherTwoQuantitiesAndOpensTheAskedBox)
@@ -108,9 +108,9 @@ TEST_P(AnteilBruchQuestion, ShowsTheOtherTwoQuantitiesAndOpensTheAskedBox)
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, AnteilBruchQuestion,
-    ::testing::Values(QuestionCase { 0, { "3", "7", "2,1", "" }, 15 }, QuestionCase { 1, { "3", "7", "", "0,9" }, 10 },
-        QuestionCase { 2, { "", "", "2,1", "0,9" }, 0 }, QuestionCase { 3, { "", "", "2,1", "0,9" }, 0 },
-        QuestionCase { 4, { "", "", "2,1", "0,9" }, 0 }));
+    ::testing::Values(QuestionCase { 0, { "3", "7", "2,1", "" }, 15 },
+        QuestionCase { 1, { "3", "7", "", "0,9" }, 10 }, QuestionCase { 2, { "", "", "2,1", "0,9" }, 0 },
+        QuestionCase { 3, { "", "", "2,1", "0,9" }, 0 }, QuestionCase { 4, { "", "", "2,1", "0,9" }, 0 }));
 
 TEST(AnteilBruchQuestion, TheMixedVariantsDrawEachRowsQuestionAfterItsNumbers)
 {
@@ -190,7 +190,7 @@ struct RangeCase {
     std::set<int> wholeScales;
 };
 
-class AnteilBruchRanges : public ::testing::TestWithParam<RangeCase> {};
+class AnteilBruchRanges : public ::testing::TestWithParam<RangeCase> { };
 
 TEST_P(AnteilBruchRanges, WholesAndPartsSpanTheDifficultysTable)
 {
@@ -222,7 +222,7 @@ void PrintTo(const CheckCase& c, std::ostream* out)
     *out << "variant " << c.variant << " typed " << c.numerator << "/" << c.denominator;
 }
 
-class AnteilBruchFractionCheck : public ::testing::TestWithParam<CheckCase> {};
+class AnteilBruchFractionCheck : public ::testing::TestWithParam<CheckCase> { };
 
 const RowDraws twoThirds { 2, 3, 6 };
 const RowDraws oneThird { 1, 3, 6 };
@@ -242,18 +242,23 @@ TEST_P(AnteilBruchFractionCheck, TheNumeratorOpensTheDenominatorAndTheFractionIs
 
 INSTANTIATE_TEST_SUITE_P(Typed, AnteilBruchFractionCheck,
     ::testing::Values(CheckCase { 2, twoThirds, "2", "3", Verdict::right() },
-        CheckCase { 2, twoThirds, "4", "6", Verdict::right() }, CheckCase { 3, twoThirds, "4", "6", Verdict::right() },
+        CheckCase { 2, twoThirds, "4", "6", Verdict::right() },
+        CheckCase { 3, twoThirds, "4", "6", Verdict::right() },
         CheckCase { 3, twoThirds, "20", "30", Verdict::right() },
         CheckCase { 4, twoThirds, "4", "6", Verdict::showHint("Kürze!(4/6)") },
-        CheckCase { 4, twoThirds, "2", "3", Verdict::right() }, CheckCase { 2, twoThirds, "5", "6", Verdict::wrong() },
-        CheckCase { 4, twoThirds, "5", "6", Verdict::wrong() }, CheckCase { 4, twoThirds, "3", "2", Verdict::wrong() },
+        CheckCase { 4, twoThirds, "2", "3", Verdict::right() },
+        CheckCase { 2, twoThirds, "5", "6", Verdict::wrong() },
+        CheckCase { 4, twoThirds, "5", "6", Verdict::wrong() },
+        CheckCase { 4, twoThirds, "3", "2", Verdict::wrong() },
         CheckCase { 2, oneThird, "333", "1000", Verdict::right() },
         CheckCase { 3, oneThird, "333", "1000", Verdict::right() },
         CheckCase { 4, oneThird, "333", "1000", Verdict::showHint("Kürze!(333/1000)") },
         CheckCase { 2, oneThird, "33", "100", Verdict::wrong() },
         // A denominator of 0 is a wrong answer, never a hint, whatever stands above it.
-        CheckCase { 2, twoThirds, "2", "0", Verdict::wrong() }, CheckCase { 4, twoThirds, "4", "0", Verdict::wrong() },
-        CheckCase { 4, twoThirds, "0", "0", Verdict::wrong() }, CheckCase { 3, twoThirds, "0", "0", Verdict::wrong() },
+        CheckCase { 2, twoThirds, "2", "0", Verdict::wrong() },
+        CheckCase { 4, twoThirds, "4", "0", Verdict::wrong() },
+        CheckCase { 4, twoThirds, "0", "0", Verdict::wrong() },
+        CheckCase { 3, twoThirds, "0", "0", Verdict::wrong() },
         CheckCase { 4, twoThirds, "0", "3", Verdict::wrong() }));
 
 struct NumberCase {
@@ -262,7 +267,7 @@ struct NumberCase {
     bool right;
 };
 
-class AnteilBruchNumberCheck : public ::testing::TestWithParam<NumberCase> {};
+class AnteilBruchNumberCheck : public ::testing::TestWithParam<NumberCase> { };
 
 // 1/2 von 3 ergibt 1,5 at difficulty 3 (drawn as 5/10 of a tenth of 30), asked as part or whole.
 TEST_P(AnteilBruchNumberCheck, JudgesAPartOrWholeWithinAThousandth)
@@ -277,9 +282,9 @@ TEST_P(AnteilBruchNumberCheck, JudgesAPartOrWholeWithinAThousandth)
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, AnteilBruchNumberCheck,
-    ::testing::Values(NumberCase { 0, "1,5", true }, NumberCase { 0, "1,5004", true }, NumberCase { 0, "1,502", false },
-        NumberCase { 0, "15", false }, NumberCase { 1, "3", true }, NumberCase { 1, "2,9992", true },
-        NumberCase { 1, "3,01", false }, NumberCase { 1, "30", false }));
+    ::testing::Values(NumberCase { 0, "1,5", true }, NumberCase { 0, "1,5004", true },
+        NumberCase { 0, "1,502", false }, NumberCase { 0, "15", false }, NumberCase { 1, "3", true },
+        NumberCase { 1, "2,9992", true }, NumberCase { 1, "3,01", false }, NumberCase { 1, "30", false }));
 
 TEST(AnteilBruchSettings, GemischtHasFifteenSecondsLessOnEveryDifficulty)
 {

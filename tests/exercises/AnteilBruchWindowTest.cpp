@@ -73,10 +73,12 @@ protected:
     void expectOnlyNumbersShown() const
     {
         for (const QLabel* label : window->findChildren<QLabel*>())
-            EXPECT_FALSE(label->text().contains("nan", Qt::CaseInsensitive) || label->text().contains("inf", Qt::CaseInsensitive))
+            EXPECT_FALSE(label->text().contains("nan", Qt::CaseInsensitive)
+                || label->text().contains("inf", Qt::CaseInsensitive))
                 << label->objectName().toStdString();
         for (int index = 0; index < boxCount(); ++index)
-            EXPECT_FALSE(box(index)->text().contains("nan", Qt::CaseInsensitive) || box(index)->text().contains("inf", Qt::CaseInsensitive));
+            EXPECT_FALSE(box(index)->text().contains("nan", Qt::CaseInsensitive)
+                || box(index)->text().contains("inf", Qt::CaseInsensitive));
     }
 };
 
@@ -102,8 +104,8 @@ TEST_F(AnteilBruchWindowTest, ShowsItsTitleHeadingsLabelsAndVariants)
         EXPECT_EQ(box(row)->x(), box(row + 5)->x());
     }
     auto* variants = child<QComboBox>("cmbAuswahl");
-    const QStringList entries { "Berechne den Teil", "Berechne das Ganze", "Berechne den Bruchteil", "Gemischt ",
-        "Gemischt (mit Kürzen)" };
+    const QStringList entries { "Berechne den Teil", "Berechne das Ganze", "Berechne den Bruchteil",
+        "Gemischt ", "Gemischt (mit Kürzen)" };
     ASSERT_EQ(variants->count(), entries.size());
     for (int index = 0; index < entries.size(); ++index)
         EXPECT_EQ(variants->itemText(index), entries[index]);
@@ -122,7 +124,8 @@ TEST_F(AnteilBruchWindowTest, AWholePageTypedAtTheKeyboardRaisesTheLevel)
             const bool fractionAsked = shown(ShareColumn::Share, row).isEmpty();
             const int asked = window->engine().view().openBox;
             const std::vector<int> typedInto = answerRow(row);
-            const std::vector<int> path = fractionAsked ? std::vector<int> { row, row + 5 } : std::vector<int> { asked };
+            const std::vector<int> path
+                = fractionAsked ? std::vector<int> { row, row + 5 } : std::vector<int> { asked };
             EXPECT_EQ(typedInto, path) << "page " << page << " row " << row;
             if (row < 4) {
                 EXPECT_EQ(mark(row), ShownMark::Right) << "page " << page << " row " << row;

@@ -18,9 +18,9 @@ using drill::Verdict;
 using testing_support::drawFor;
 using testing_support::shownRow;
 
-constexpr double counts = 0.75;        // a draw that passes "r > 0.5"
-constexpr double half = 0.5;           // exactly one half: does not pass
-constexpr double shrinks = 0.1;        // the last step at difficulty 3
+constexpr double counts = 0.75; // a draw that passes "r > 0.5"
+constexpr double half = 0.5; // exactly one half: does not pass
+constexpr double shrinks = 0.1; // the last step at difficulty 3
 constexpr double stays = 0.5;
 constexpr double grows = 0.9;
 
@@ -49,8 +49,8 @@ drill::Page pageWith(int difficulty, int variant, const std::vector<double>& fir
 {
     drill::ScriptedRandom random;
     const std::vector<double> plain = difficulty == 1 ? smallDraws(5, 5, 0.2)
-        : difficulty == 2                          ? tensDraws(5, 10, 0.2)
-                                                   : joined({ tensDraws(5, 10, 0.2), { 0.2, stays } });
+        : difficulty == 2                             ? tensDraws(5, 10, 0.2)
+                                                      : joined({ tensDraws(5, 10, 0.2), { 0.2, stays } });
     for (int row = 0; row < drill::rowsPerPage; ++row) {
         for (const double draw : row == 0 ? firstRow : plain)
             random.add({ draw });
@@ -77,7 +77,7 @@ struct DrawCase {
 
 void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.name; }
 
-class AnteilProzentDraws : public ::testing::TestWithParam<DrawCase> {};
+class AnteilProzentDraws : public ::testing::TestWithParam<DrawCase> { };
 
 TEST_P(AnteilProzentDraws, GiveThePercentageAndWholeInTheirOrder)
 {
@@ -94,11 +94,12 @@ INSTANTIATE_TEST_SUITE_P(Rows, AnteilProzentDraws,
         DrawCase { "LargestOfDifficultyOne", 1, smallDraws(9, 9, counts), 9, 9000 },
         DrawCase { "OneHalfKeepsTheWhole", 2, tensDraws(3, 11, half), 30, 1100 },
         DrawCase { "AboveOneHalfTakesATenth", 2, tensDraws(3, 11, counts), 30, 110 },
-        DrawCase { "TensKeptOnAHalfAndTheWholeStays", 3, joined({ tensDraws(4, 7, 0.2), { half, stays } }), 40, 700 },
+        DrawCase { "TensKeptOnAHalfAndTheWholeStays", 3, joined({ tensDraws(4, 7, 0.2), { half, stays } }),
+            40, 700 },
         DrawCase { "TensShrunkTwice", 3, joined({ tensDraws(4, 7, counts), { 0.2, shrinks } }), 40, 7 },
         DrawCase { "TensGrown", 3, joined({ tensDraws(9, 15, 0.2), { 0.2, grows } }), 90, 15000 },
-        DrawCase { "SmallPercentDrawnAgain", 3, joined({ tensDraws(4, 7, 0.2), { counts }, smallDraws(3, 7, half), { grows } }),
-            3, 7000 },
+        DrawCase { "SmallPercentDrawnAgain", 3,
+            joined({ tensDraws(4, 7, 0.2), { counts }, smallDraws(3, 7, half), { grows } }), 3, 7000 },
         DrawCase { "ThreePercentOfSeven", 3,
             joined({ tensDraws(4, 7, 0.2), { counts }, smallDraws(3, 7, counts), { shrinks } }), 3, 7 }),
     [](const ::testing::TestParamInfo<DrawCase>& info) { return std::string(info.param.name); });
@@ -113,7 +114,7 @@ struct QuestionCase {
     double answer;
 };
 
-class AnteilProzentQuestion : public ::testing::TestWithParam<QuestionCase> {};
+class AnteilProzentQuestion : public ::testing::TestWithParam<QuestionCase> { };
 
 // 3 % von 7 ergibt 0,21, asked three ways.
 TEST_P(AnteilProzentQuestion, ShowsTheOtherTwoNumbersAndOpensTheAskedBox)
@@ -127,7 +128,8 @@ TEST_P(AnteilProzentQuestion, ShowsTheOtherTwoNumbersAndOpensTheAskedBox)
 
 INSTANTIATE_TEST_SUITE_P(Variants, AnteilProzentQuestion,
     ::testing::Values(QuestionCase { 0, { "3", "% von", "7", "" }, 15, 0.21 },
-        QuestionCase { 1, { "3", "% von", "", "0,21" }, 10, 7 }, QuestionCase { 2, { "", "% von", "7", "0,21" }, 0, 3 }));
+        QuestionCase { 1, { "3", "% von", "", "0,21" }, 10, 7 },
+        QuestionCase { 2, { "", "% von", "7", "0,21" }, 0, 3 }));
 
 TEST(AnteilProzentQuestion, GemischtDrawsEachRowsQuestionAfterItsNumbers)
 {
@@ -142,15 +144,16 @@ TEST(AnteilProzentQuestion, GemischtDrawsEachRowsQuestionAfterItsNumbers)
     std::vector<int> opening;
     for (int row = 0; row < drill::rowsPerPage; ++row)
         opening.push_back(exercise.openingBox(page, row));
-    EXPECT_EQ(opening, (std::vector<int> { 15, 11, 2, 13, 19 })) << "part, base value, percentage, base value, part";
+    EXPECT_EQ(opening, (std::vector<int> { 15, 11, 2, 13, 19 }))
+        << "part, base value, percentage, base value, part";
     EXPECT_EQ(page.rowType, (std::array<int, drill::rowsPerPage> { 1, 2, 3, 2, 1 }));
 }
 
 // What many seeded pages of one difficulty hold.
 struct Seen {
     std::set<double> percents;
-    std::set<double> wholesOfTens;    // beside a percentage in tens
-    std::set<double> wholesOfUnits;   // beside a percentage 2..9
+    std::set<double> wholesOfTens; // beside a percentage in tens
+    std::set<double> wholesOfUnits; // beside a percentage 2..9
     double smallestPart = 1e9;
     double largestPart = 0;
     bool partsWhole = true;
@@ -212,7 +215,7 @@ struct RangeCase {
 
 void PrintTo(const RangeCase& c, std::ostream* out) { *out << "difficulty " << c.difficulty; }
 
-class AnteilProzentRanges : public ::testing::TestWithParam<RangeCase> {};
+class AnteilProzentRanges : public ::testing::TestWithParam<RangeCase> { };
 
 TEST_P(AnteilProzentRanges, PercentagesWholesAndPartsSpanTheDifficultysTable)
 {
@@ -247,9 +250,12 @@ struct CheckCase {
     bool right;
 };
 
-void PrintTo(const CheckCase& c, std::ostream* out) { *out << "variant " << c.variant << " typed " << c.typed; }
+void PrintTo(const CheckCase& c, std::ostream* out)
+{
+    *out << "variant " << c.variant << " typed " << c.typed;
+}
 
-class AnteilProzentCheck : public ::testing::TestWithParam<CheckCase> {};
+class AnteilProzentCheck : public ::testing::TestWithParam<CheckCase> { };
 
 // 30 % von 5 ergibt 1,5, asked as part, base value or percentage by the variant.
 TEST_P(AnteilProzentCheck, JudgesTheAskedNumberWithinAThousandth)
@@ -265,11 +271,11 @@ TEST_P(AnteilProzentCheck, JudgesTheAskedNumberWithinAThousandth)
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, AnteilProzentCheck,
-    ::testing::Values(CheckCase { 0, "1,5", true }, CheckCase { 0, "1,5004", true }, CheckCase { 0, "1,4996", true },
-        CheckCase { 0, "1,502", false }, CheckCase { 0, "1,498", false }, CheckCase { 0, "15", false },
-        CheckCase { 1, "5", true }, CheckCase { 1, "5,0009", true }, CheckCase { 1, "5,002", false },
-        CheckCase { 1, "50", false }, CheckCase { 2, "30", true }, CheckCase { 2, "29,9995", true },
-        CheckCase { 2, "3", false }, CheckCase { 2, "30,01", false }));
+    ::testing::Values(CheckCase { 0, "1,5", true }, CheckCase { 0, "1,5004", true },
+        CheckCase { 0, "1,4996", true }, CheckCase { 0, "1,502", false }, CheckCase { 0, "1,498", false },
+        CheckCase { 0, "15", false }, CheckCase { 1, "5", true }, CheckCase { 1, "5,0009", true },
+        CheckCase { 1, "5,002", false }, CheckCase { 1, "50", false }, CheckCase { 2, "30", true },
+        CheckCase { 2, "29,9995", true }, CheckCase { 2, "3", false }, CheckCase { 2, "30,01", false }));
 
 TEST(AnteilProzentSettings, BudgetDependsOnTheDifficultyAlone)
 {

@@ -67,7 +67,8 @@ TEST_F(AnteilProzentWindowTest, ShowsItsTitleHeadingsAndVariants)
     for (int row = 0; row < drill::rowsPerPage; ++row)
         EXPECT_EQ(label(QStringLiteral("Label%1").arg(row + 1)), "ergibt");
     auto* variants = child<QComboBox>("cmbAuswahl");
-    const QStringList entries { "Berechne den Teil", "Berechne den Grundwert", "Berechne den Prozentsatz", "Gemischt" };
+    const QStringList entries { "Berechne den Teil", "Berechne den Grundwert", "Berechne den Prozentsatz",
+        "Gemischt" };
     ASSERT_EQ(variants->count(), entries.size());
     for (int index = 0; index < entries.size(); ++index)
         EXPECT_EQ(variants->itemText(index), entries[index]);
@@ -140,7 +141,8 @@ TEST_F(AnteilProzentWindowTest, TheMinusNeverReachesTheBoxButRefreshesTheTimeBar
     QTest::keyClick(part, Qt::Key_Minus);
 
     EXPECT_EQ(part->text(), "");
-    EXPECT_FLOAT_EQ(window->engine().view().barHeight, static_cast<float>((1 - 30.0 / 75) * drill::fullBarHeight));
+    EXPECT_FLOAT_EQ(
+        window->engine().view().barHeight, static_cast<float>((1 - 30.0 / 75) * drill::fullBarHeight));
     QTest::keyClicks(part, "2.5-x");
     EXPECT_EQ(part->text(), "2,5");
 }
@@ -172,7 +174,8 @@ TEST_F(AnteilProzentWindowTest, EveryNumberAPageCanBringFitsItsBox)
             const drill::Page page = exercise.generatePage(difficulty, 3, random);
             for (int index = 0; index < boxCount(); ++index) {
                 const std::string& given = page.boxTexts[index];
-                const QString text = QString::fromStdString(given.empty() ? drill::toLocaleText(page.expected[index]) : given);
+                const QString text = QString::fromStdString(
+                    given.empty() ? drill::toLocaleText(page.expected[index]) : given);
                 ASSERT_TRUE(fitsInto(box(index), text)) << text.toStdString() << " in box " << index;
             }
         }

@@ -97,10 +97,10 @@ ShownFraction shownFraction(const drill::Page& page, int row)
 
 struct GivenFormCase {
     Type type;
-    Texts shown;   // decimal, numerator, denominator, percentage
+    Texts shown; // decimal, numerator, denominator, percentage
 };
 
-class BruchDezGivenForm : public ::testing::TestWithParam<GivenFormCase> {};
+class BruchDezGivenForm : public ::testing::TestWithParam<GivenFormCase> { };
 
 // 6/8 drawn at difficulty 2 is the share 3/4.
 TEST_P(BruchDezGivenForm, ShowsOnlyTheRowTypesFormAndKeepsAllFourValues)
@@ -135,7 +135,7 @@ void PrintTo(const ValueCase& c, std::ostream* out)
     *out << c.drawnNumerator << "/" << c.drawnDenominator << " at " << c.difficulty;
 }
 
-class BruchDezValues : public ::testing::TestWithParam<ValueCase> {};
+class BruchDezValues : public ::testing::TestWithParam<ValueCase> { };
 
 // The decimal and the percentage are the doubles nearest to the exact values, so the number a
 // pupil types for them reads back as exactly the expected one.
@@ -153,10 +153,12 @@ TEST_P(BruchDezValues, AreTheNearestDoublesOfTheExactDecimals)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fractions, BruchDezValues,
-    ::testing::Values(ValueCase { 1, 14, 50, "0,28", "7/25", "28" }, ValueCase { 1, 15, 20, "0,75", "3/4", "75" },
-        ValueCase { 2, 3, 8, "0,375", "3/8", "37,5" }, ValueCase { 2, 7, 40, "0,175", "7/40", "17,5" },
-        ValueCase { 3, 4, 500, "0,008", "1/125", "0,8" }, ValueCase { 3, 499, 500, "0,998", "499/500", "99,8" },
-        ValueCase { 3, 29, 200, "0,145", "29/200", "14,5" }, ValueCase { 3, 3, 200, "0,015", "3/200", "1,5" }));
+    ::testing::Values(ValueCase { 1, 14, 50, "0,28", "7/25", "28" },
+        ValueCase { 1, 15, 20, "0,75", "3/4", "75" }, ValueCase { 2, 3, 8, "0,375", "3/8", "37,5" },
+        ValueCase { 2, 7, 40, "0,175", "7/40", "17,5" }, ValueCase { 3, 4, 500, "0,008", "1/125", "0,8" },
+        ValueCase { 3, 499, 500, "0,998", "499/500", "99,8" },
+        ValueCase { 3, 29, 200, "0,145", "29/200", "14,5" },
+        ValueCase { 3, 3, 200, "0,015", "3/200", "1,5" }));
 
 struct RedrawCase {
     int difficulty;
@@ -164,7 +166,7 @@ struct RedrawCase {
     int drawnDenominator;
 };
 
-class BruchDezHalf : public ::testing::TestWithParam<RedrawCase> {};
+class BruchDezHalf : public ::testing::TestWithParam<RedrawCase> { };
 
 TEST_P(BruchDezHalf, IsDrawnAgainWithoutARowTypeInBetween)
 {
@@ -192,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(Halves, BruchDezHalf,
 TEST(BruchDezEstimatingPage, ShowsEveryRowAsAFractionWithTheEstimateHint)
 {
     drill::ScriptedRandom random;
-    for (const auto& [numerator, denominator] : { std::pair { 30, 90 }, { 50, 70 }, { 1, 99 }, { 98, 99 }, { 11, 44 } })
+    for (const auto& [numerator, denominator] :
+        { std::pair { 30, 90 }, { 50, 70 }, { 1, 99 }, { 98, 99 }, { 11, 44 } })
         addFraction(random, estimating, numerator, denominator);
 
     const drill::Page page = drawPage(estimating, random);
@@ -216,7 +219,8 @@ std::set<ShownFraction> everyShownFraction(int difficulty)
         for (int denominator = 10; denominator <= 99; ++denominator)
             denominators.push_back(denominator);
     else
-        denominators.assign(drawnDenominators.begin(), drawnDenominators.begin() + denominatorChoices(difficulty));
+        denominators.assign(
+            drawnDenominators.begin(), drawnDenominators.begin() + denominatorChoices(difficulty));
 
     std::set<ShownFraction> shown;
     for (const int denominator : denominators) {
@@ -225,7 +229,8 @@ std::set<ShownFraction> everyShownFraction(int difficulty)
             addFraction(random, difficulty, numerator, denominator);
             const bool half = 2 * numerator == denominator;
             if (half)
-                addFraction(random, difficulty, plainFraction(difficulty).first, plainFraction(difficulty).second);
+                addFraction(
+                    random, difficulty, plainFraction(difficulty).first, plainFraction(difficulty).second);
             addRowType(random, difficulty, Type::FractionGiven);
             for (int row = 1; row < drill::rowsPerPage; ++row)
                 addPlainRow(random, difficulty);
@@ -257,7 +262,7 @@ std::set<int> range(int first, int last)
 struct FractionSetCase {
     int difficulty;
     std::set<int> denominators;
-    std::size_t distinctFractions;   // 0: not counted
+    std::size_t distinctFractions; // 0: not counted
 };
 
 const FractionSetCase fractionSets[] {
@@ -267,7 +272,7 @@ const FractionSetCase fractionSets[] {
     { estimating, range(3, 99), 0 },
 };
 
-class BruchDezFractionSets : public ::testing::TestWithParam<FractionSetCase> {};
+class BruchDezFractionSets : public ::testing::TestWithParam<FractionSetCase> { };
 
 TEST_P(BruchDezFractionSets, EveryDrawableFractionShowsProperInLowestTermsAndNeverAsAHalf)
 {
@@ -297,7 +302,8 @@ TEST_P(BruchDezFractionSets, SeededPagesShowTheSameDenominatorsAndEveryRowType)
                 const ShownFraction shown = shownFraction(page, row);
                 denominators.insert(shown.denominator);
                 ASSERT_EQ(std::gcd(shown.numerator, shown.denominator), 1);
-                ASSERT_EQ(boxNumber(page, ShareBox::Decimal, row), double(shown.numerator) / shown.denominator);
+                ASSERT_EQ(
+                    boxNumber(page, ShareBox::Decimal, row), double(shown.numerator) / shown.denominator);
                 ASSERT_GE(page.rowType[row], 1);
                 ASSERT_LE(page.rowType[row], 3);
                 ++rowTypes[static_cast<std::size_t>(page.rowType[row])];
@@ -334,7 +340,7 @@ void PrintTo(const EntryOrderCase& c, std::ostream* out)
     *out << "type " << c.type << " at " << c.difficulty;
 }
 
-class BruchDezEntryOrder : public ::testing::TestWithParam<EntryOrderCase> {};
+class BruchDezEntryOrder : public ::testing::TestWithParam<EntryOrderCase> { };
 
 // Right answers for 3/4 in row 1, typed in the order the boxes open.
 TEST_P(BruchDezEntryOrder, OpensTheAskedBoxesInTurnAndHidesTheHintAtTheSecond)
@@ -355,13 +361,15 @@ TEST_P(BruchDezEntryOrder, OpensTheAskedBoxesInTurnAndHidesTheHintAtTheSecond)
 }
 
 INSTANTIATE_TEST_SUITE_P(RowTypes, BruchDezEntryOrder,
-    ::testing::Values(
-        EntryOrderCase { 1, Type::FractionGiven, { ShareBox::Decimal, ShareBox::Percentage }, { Hint::Keep } },
-        EntryOrderCase { 3, Type::FractionGiven, { ShareBox::Decimal, ShareBox::Percentage }, { Hint::Keep } },
-        EntryOrderCase { 2, Type::DecimalGiven, { ShareBox::Numerator, ShareBox::Denominator, ShareBox::Percentage },
+    ::testing::Values(EntryOrderCase { 1, Type::FractionGiven, { ShareBox::Decimal, ShareBox::Percentage },
+                          { Hint::Keep } },
+        EntryOrderCase {
+            3, Type::FractionGiven, { ShareBox::Decimal, ShareBox::Percentage }, { Hint::Keep } },
+        EntryOrderCase { 2, Type::DecimalGiven,
+            { ShareBox::Numerator, ShareBox::Denominator, ShareBox::Percentage },
             { Hint::Keep, Hint::Hide } },
-        EntryOrderCase { 1, Type::PercentageGiven, { ShareBox::Numerator, ShareBox::Denominator, ShareBox::Decimal },
-            { Hint::Keep, Hint::Hide } },
+        EntryOrderCase { 1, Type::PercentageGiven,
+            { ShareBox::Numerator, ShareBox::Denominator, ShareBox::Decimal }, { Hint::Keep, Hint::Hide } },
         EntryOrderCase { estimating, Type::FractionGiven, { ShareBox::Percentage }, {} }));
 
 struct CheckCase {
@@ -374,12 +382,9 @@ struct CheckCase {
     Verdict verdict;
 };
 
-void PrintTo(const CheckCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
 
-class BruchDezCheck : public ::testing::TestWithParam<CheckCase> {};
+class BruchDezCheck : public ::testing::TestWithParam<CheckCase> { };
 
 TEST_P(BruchDezCheck, JudgesTheRowAfterItsLastBox)
 {
@@ -417,7 +422,8 @@ const CheckCase checkCases[] {
     { "NumeratorZero", 1, 15, 20, Type::DecimalGiven, { "0", "4", "75" }, Verdict::wrong() },
     { "SevenTwentyFifths", 1, 14, 50, Type::FractionGiven, { "0,28", "28" }, Verdict::right() },
     { "SevenTwentyFifthsWrongDecimal", 1, 14, 50, Type::FractionGiven, { "0,27", "28" }, Verdict::wrong() },
-    { "SevenTwentyFifthsWrongPercentage", 1, 14, 50, Type::FractionGiven, { "0,28", "28,1" }, Verdict::wrong() },
+    { "SevenTwentyFifthsWrongPercentage", 1, 14, 50, Type::FractionGiven, { "0,28", "28,1" },
+        Verdict::wrong() },
     { "NoToleranceOnTheDecimal", 3, 1, 500, Type::FractionGiven, { "0,00200001", "0,2" }, Verdict::wrong() },
     // Estimating 1/3 (33,33 %) and 7/25 (28 %): right when less than 6 points away.
     { "EstimateFourPointsAbove", estimating, 33, 99, Type::FractionGiven, { "38" }, Verdict::right() },
@@ -443,7 +449,8 @@ protected:
         const int errors = engine.state().errorCount;
         while (engine.state().rowIndex == row && engine.state().running) {
             const int box = engine.view().openBox;
-            engine.boxEdited(box, drill::toLocaleText(engine.view().page.expected[static_cast<std::size_t>(box)]));
+            engine.boxEdited(
+                box, drill::toLocaleText(engine.view().page.expected[static_cast<std::size_t>(box)]));
             engine.keyPressed(box, drill::keyEnter);
         }
         ASSERT_EQ(engine.state().errorCount, errors);

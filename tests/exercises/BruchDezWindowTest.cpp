@@ -30,7 +30,10 @@ struct Share {
     int numerator;
     int denominator;
 
-    QString decimal() const { return QString::fromStdString(drill::toLocaleText(double(numerator) / denominator)); }
+    QString decimal() const
+    {
+        return QString::fromStdString(drill::toLocaleText(double(numerator) / denominator));
+    }
     QString percentage() const
     {
         return QString::fromStdString(drill::toLocaleText(double(100 * numerator) / denominator));
@@ -48,7 +51,10 @@ class BruchDezWindowTest : public testing_support::FractionWindowTest<exercises:
 protected:
     QLabel* hintLabel(int row) const { return child<QLabel>(QStringLiteral("Label2_%1").arg(row)); }
     bool hintShown(int row) const { return !hintLabel(row)->isHidden(); }
-    double value(ShareBox group, int row) const { return drill::parseLocaleNumber(text(group, row).toStdString()); }
+    double value(ShareBox group, int row) const
+    {
+        return drill::parseLocaleNumber(text(group, row).toStdString());
+    }
 
     Share shownShare(int row) const
     {
@@ -97,7 +103,10 @@ protected:
         startStop();
     }
 
-    QRect placeOf(const QWidget* widget) const { return { widget->mapTo(window.get(), QPoint()), widget->size() }; }
+    QRect placeOf(const QWidget* widget) const
+    {
+        return { widget->mapTo(window.get(), QPoint()), widget->size() };
+    }
 };
 
 TEST_F(BruchDezWindowTest, ShowsItsTitleTheOptionsAndAllTwentyBoxesDisabled)
@@ -121,7 +130,8 @@ TEST_F(BruchDezWindowTest, EachRowReadsFractionDecimalPercentageInItsOwnLine)
 {
     open();
     for (int row = 0; row < drill::rowsPerPage; ++row) {
-        const auto staticLabel = [&](int index) { return child<QLabel>(QStringLiteral("Label1_%1").arg(index)); };
+        const auto staticLabel
+            = [&](int index) { return child<QLabel>(QStringLiteral("Label1_%1").arg(index)); };
         const std::vector<std::pair<QWidget*, QString>> leftToRight {
             { box(ShareBox::Numerator, row), {} },
             { staticLabel(row), "  =" },
@@ -137,10 +147,11 @@ TEST_F(BruchDezWindowTest, EachRowReadsFractionDecimalPercentageInItsOwnLine)
         for (std::size_t part = 0; part < leftToRight.size(); ++part) {
             const auto& [widget, caption] = leftToRight[part];
             if (!caption.isEmpty()) {
-                EXPECT_EQ(qobject_cast<QLabel*>(widget)->text(), caption) << widget->objectName().toStdString();
+                EXPECT_EQ(qobject_cast<QLabel*>(widget)->text(), caption)
+                    << widget->objectName().toStdString();
             }
             if (part == 0)
-                continue;   // the numerator stands half a line higher
+                continue; // the numerator stands half a line higher
             EXPECT_NEAR(placeOf(widget).center().y(), rowMiddle, 3) << widget->objectName().toStdString();
             EXPECT_LT(placeOf(leftToRight[part - 1].first).right(), placeOf(widget).left())
                 << widget->objectName().toStdString();
@@ -285,7 +296,8 @@ TEST_F(BruchDezWindowTest, EstimatingShowsItsHintBesideEveryRowUntilTheRowIsRigh
     EXPECT_TRUE(hintShown(1));
     EXPECT_EQ(openBox(), 16);
     for (int row = 1; row < drill::rowsPerPage; ++row)
-        enter(QString::number(std::nearbyint(100.0 * shownShare(row).numerator / shownShare(row).denominator)));
+        enter(
+            QString::number(std::nearbyint(100.0 * shownShare(row).numerator / shownShare(row).denominator)));
     ASSERT_EQ(label("NrSeite"), "2");
     for (int row = 0; row < drill::rowsPerPage; ++row)
         EXPECT_TRUE(hintShown(row)) << "a new page brings the hints back, row " << row;
@@ -347,7 +359,7 @@ int textRoom(const QLineEdit& box)
     option.rect = box.rect();
     option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
     const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
-    constexpr int innerMargin = 2;   // QLineEdit keeps this much on each side of its text
+    constexpr int innerMargin = 2; // QLineEdit keeps this much on each side of its text
     return contents.width() - 2 * innerMargin - box.textMargins().left() - box.textMargins().right();
 }
 
@@ -371,11 +383,12 @@ TEST_F(BruchDezWindowTest, EveryNumberAndHintFitsItsControl)
     for (int difficulty = 1; difficulty <= BruchDezExercise::estimating; ++difficulty) {
         for (int page = 0; page < 400; ++page) {
             const drill::Page drawn = exercise.generatePage(difficulty, 0, random);
-            const auto number = [&drawn](int index) { return drawn.expected[static_cast<std::size_t>(index)]; };
+            const auto number
+                = [&drawn](int index) { return drawn.expected[static_cast<std::size_t>(index)]; };
             for (int index = 0; index < boxCount(); ++index) {
-                const QString shown = QString::fromStdString(
-                    difficulty == BruchDezExercise::estimating ? drawn.boxTexts[static_cast<std::size_t>(index)]
-                                                                : drill::toLocaleText(number(index)));
+                const QString shown = QString::fromStdString(difficulty == BruchDezExercise::estimating
+                        ? drawn.boxTexts[static_cast<std::size_t>(index)]
+                        : drill::toLocaleText(number(index)));
                 ASSERT_TRUE(fitsBox(index, shown)) << shown.toStdString() << " in " << index;
             }
             for (int row = 0; row < drill::rowsPerPage; ++row) {

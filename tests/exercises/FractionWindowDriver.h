@@ -8,9 +8,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -21,8 +21,7 @@ namespace testing_support {
 
 // Drives a window with several boxes per row through its widgets, as the pupil does; the
 // group helpers serve the 25-box layout.
-template <typename Window>
-class FractionWindowTest : public ::testing::Test {
+template <typename Window> class FractionWindowTest : public ::testing::Test {
 protected:
     void open()
     {
@@ -30,22 +29,24 @@ protected:
         window->show();
     }
 
-    template <typename Widget = QWidget>
-    Widget* child(const QString& name) const
+    template <typename Widget = QWidget> Widget* child(const QString& name) const
     {
         auto* found = window->template findChild<Widget*>(name);
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
 
-    ui::AnswerBox* box(int index) const { return child<ui::AnswerBox>(QStringLiteral("Zahl3_%1").arg(index)); }
+    ui::AnswerBox* box(int index) const
+    {
+        return child<ui::AnswerBox>(QStringLiteral("Zahl3_%1").arg(index));
+    }
     // A box by its group of five and its row, for any window's group names.
-    template <typename Group>
-    ui::AnswerBox* box(Group group, int row) const { return box(exercises::boxOf(group, row)); }
-    template <typename Group>
-    QString text(Group group, int row) const { return box(group, row)->text(); }
-    template <typename Group>
-    int number(Group group, int row) const { return text(group, row).toInt(); }
+    template <typename Group> ui::AnswerBox* box(Group group, int row) const
+    {
+        return box(exercises::boxOf(group, row));
+    }
+    template <typename Group> QString text(Group group, int row) const { return box(group, row)->text(); }
+    template <typename Group> int number(Group group, int row) const { return text(group, row).toInt(); }
     int boxCount() const { return static_cast<int>(window->engine().view().boxTexts.size()); }
     QString label(const QString& name) const { return child<QLabel>(name)->text(); }
 
@@ -85,11 +86,12 @@ protected:
     // Whether the box shows `shown` whole: its advance fits the room the style leaves for text.
     static bool fitsInto(const ui::AnswerBox* answer, const QString& shown)
     {
-        constexpr int innerMargin = 2;   // QLineEdit keeps this much on each side of its text
+        constexpr int innerMargin = 2; // QLineEdit keeps this much on each side of its text
         QStyleOptionFrame option;
         option.initFrom(answer);
         option.lineWidth = answer->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, answer);
-        const QRect room = answer->style()->subElementRect(QStyle::SE_LineEditContents, &option, answer)
+        const QRect room = answer->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, answer)
                                .marginsRemoved(answer->textMargins());
         return answer->fontMetrics().horizontalAdvance(shown) <= room.width() - 2 * innerMargin;
     }
@@ -121,8 +123,8 @@ protected:
     // The start of the score record up to the level, which the window's label and gap decide.
     std::string recordStart(const std::string& labelWithSelection, int gap, int level) const
     {
-        return services.date.date + drill::spaces(8) + labelWithSelection + drill::spaces(gap) + std::to_string(level)
-            + " ";
+        return services.date.date + drill::spaces(8) + labelWithSelection + drill::spaces(gap)
+            + std::to_string(level) + " ";
     }
 
     WindowTestServices services;

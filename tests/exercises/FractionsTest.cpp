@@ -17,7 +17,7 @@ struct DivisorCase {
     int divisor;
 };
 
-class GreatestCommonDivisorTable : public ::testing::TestWithParam<DivisorCase> {};
+class GreatestCommonDivisorTable : public ::testing::TestWithParam<DivisorCase> { };
 
 TEST_P(GreatestCommonDivisorTable, GivesTheDivisorInEitherOrder)
 {
@@ -28,9 +28,12 @@ TEST_P(GreatestCommonDivisorTable, GivesTheDivisorInEitherOrder)
 
 INSTANTIATE_TEST_SUITE_P(Cases, GreatestCommonDivisorTable,
     ::testing::Values(DivisorCase { 1, 1, 1 }, DivisorCase { 7, 7, 7 }, DivisorCase { 2, 4, 2 },
-        DivisorCase { 6, 10, 2 }, DivisorCase { 15, 25, 5 }, DivisorCase { 17, 5, 1 }, DivisorCase { 1, 13, 1 },
-        DivisorCase { 144, 225, 9 }, DivisorCase { 89, 144, 1 }, DivisorCase { 210, 225, 15 }),
-    [](const auto& info) { return caseName("of", info.param.a, "and", info.param.b, "is", info.param.divisor); });
+        DivisorCase { 6, 10, 2 }, DivisorCase { 15, 25, 5 }, DivisorCase { 17, 5, 1 },
+        DivisorCase { 1, 13, 1 }, DivisorCase { 144, 225, 9 }, DivisorCase { 89, 144, 1 },
+        DivisorCase { 210, 225, 15 }),
+    [](const auto& info) {
+        return caseName("of", info.param.a, "and", info.param.b, "is", info.param.divisor);
+    });
 
 TEST(GreatestCommonDivisor, AgreesWithTheStandardLibraryOverEveryNumberTheWindowsDraw)
 {
@@ -45,7 +48,7 @@ struct ReduceCase {
     Fraction lowest;
 };
 
-class LowestTermsTable : public ::testing::TestWithParam<ReduceCase> {};
+class LowestTermsTable : public ::testing::TestWithParam<ReduceCase> { };
 
 TEST_P(LowestTermsTable, DividesBothPartsByTheirDivisor)
 {
@@ -54,8 +57,8 @@ TEST_P(LowestTermsTable, DividesBothPartsByTheirDivisor)
 
 INSTANTIATE_TEST_SUITE_P(Cases, LowestTermsTable,
     ::testing::Values(ReduceCase { { 2, 4 }, { 1, 2 } }, ReduceCase { { 15, 25 }, { 3, 5 } },
-        ReduceCase { { 3, 4 }, { 3, 4 } }, ReduceCase { { 6, 10 }, { 3, 5 } }, ReduceCase { { 1, 1 }, { 1, 1 } },
-        ReduceCase { { 21, 28 }, { 3, 4 } }),
+        ReduceCase { { 3, 4 }, { 3, 4 } }, ReduceCase { { 6, 10 }, { 3, 5 } },
+        ReduceCase { { 1, 1 }, { 1, 1 } }, ReduceCase { { 21, 28 }, { 3, 4 } }),
     [](const auto& info) {
         const ReduceCase& c = info.param;
         return caseName(c.given.numerator, "over", c.given.denominator, "is", c.lowest.numerator, "over",

@@ -41,7 +41,8 @@ Ranges rangesOf(int difficulty)
 }
 
 // The draws of one row: whole number, first denominator, numerator, row type.
-void addRow(drill::ScriptedRandom& random, int difficulty, int whole, int numerator, int denominator, Type type)
+void addRow(
+    drill::ScriptedRandom& random, int difficulty, int whole, int numerator, int denominator, Type type)
 {
     const Ranges ranges = rangesOf(difficulty);
     random.add({ drawFor(whole, ranges.wholeLast - ranges.wholeFirst + 1, ranges.wholeFirst),
@@ -120,7 +121,7 @@ TEST(GemZahlPage, TypeDrawBelowOneHalfGivesTheMixedNumber)
     }
 }
 
-class GemZahlSeededPages : public ::testing::TestWithParam<int> {};
+class GemZahlSeededPages : public ::testing::TestWithParam<int> { };
 
 TEST_P(GemZahlSeededPages, StayWithinTheDifficultysRanges)
 {
@@ -135,13 +136,15 @@ TEST_P(GemZahlSeededPages, StayWithinTheDifficultysRanges)
         for (int pageNumber = 0; pageNumber < 100; ++pageNumber) {
             const drill::Page page = exercise.generatePage(difficulty, 0, random);
             for (int row = 0; row < drill::rowsPerPage; ++row) {
-                const auto number = [&](BoxGroup group) { return static_cast<int>(page.expected[boxOf(group, row)]); };
+                const auto number
+                    = [&](BoxGroup group) { return static_cast<int>(page.expected[boxOf(group, row)]); };
                 const int whole = number(BoxGroup::Whole);
                 const Fraction part { number(BoxGroup::LeftNumerator), number(BoxGroup::LeftDenominator) };
                 const bool mixedGiven = page.rowType[row] == Type::MixedGiven;
                 ++(mixedGiven ? typeOne : typeTwo);
 
-                ASSERT_TRUE(page.rowType[row] == Type::MixedGiven || page.rowType[row] == Type::ImproperGiven);
+                ASSERT_TRUE(
+                    page.rowType[row] == Type::MixedGiven || page.rowType[row] == Type::ImproperGiven);
                 ASSERT_EQ(greatestCommonDivisor(part.numerator, part.denominator), 1);
                 ASSERT_GE(part.numerator, 1);
                 ASSERT_LT(part.numerator, part.denominator);
@@ -188,7 +191,7 @@ void PrintTo(const AnswerCase& c, std::ostream* out)
         *out << " " << text;
 }
 
-class GemZahlCheck : public ::testing::TestWithParam<AnswerCase> {};
+class GemZahlCheck : public ::testing::TestWithParam<AnswerCase> { };
 
 // 3 2/5 and 17/5, in row 2 of the page.
 TEST_P(GemZahlCheck, JudgesTheRowAfterItsLastBoxComparingEveryBoxExactly)
@@ -227,7 +230,8 @@ TEST(GemZahlOpeningBox, IsTheFirstBoxOfTheAskedSide)
 {
     const GemZahlExercise exercise;
     drill::Page page = emptyPage(fractionBoxCount);
-    page.rowType = { Type::MixedGiven, Type::ImproperGiven, Type::ImproperGiven, Type::MixedGiven, Type::ImproperGiven };
+    page.rowType = { Type::MixedGiven, Type::ImproperGiven, Type::ImproperGiven, Type::MixedGiven,
+        Type::ImproperGiven };
     const int opening[] = { 15, 1, 2, 18, 4 };
     for (int row = 0; row < drill::rowsPerPage; ++row)
         EXPECT_EQ(exercise.openingBox(page, row), opening[row]) << "row " << row;

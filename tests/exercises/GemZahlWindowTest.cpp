@@ -16,13 +16,14 @@ protected:
     {
         if (!text(BoxGroup::Whole, row).isEmpty()) {
             const int denominator = number(BoxGroup::LeftDenominator, row);
-            const int numerator = denominator * number(BoxGroup::Whole, row) + number(BoxGroup::LeftNumerator, row);
+            const int numerator
+                = denominator * number(BoxGroup::Whole, row) + number(BoxGroup::LeftNumerator, row);
             return { enter(QString::number(numerator)), enter(QString::number(denominator)) };
         }
         const int numerator = number(BoxGroup::RightNumerator, row);
         const int denominator = number(BoxGroup::RightDenominator, row);
-        return { enter(QString::number(numerator / denominator)), enter(QString::number(numerator % denominator)),
-            enter(QString::number(denominator)) };
+        return { enter(QString::number(numerator / denominator)),
+            enter(QString::number(numerator % denominator)), enter(QString::number(denominator)) };
     }
 
     static std::vector<int> mixedBoxes(int row) { return { row, 5 + row, 10 + row }; }
@@ -34,8 +35,8 @@ protected:
         services.makeRandom = [] {
             auto random = std::make_unique<drill::ScriptedRandom>();
             const auto addRow = [&](int whole, int numerator, int denominator, int type) {
-                random->add({ drawFor(whole, 5, 1), drawFor(denominator, 9, 2), drawFor(numerator, denominator - 1, 1),
-                    drawFor(type, 2, 1) });
+                random->add({ drawFor(whole, 5, 1), drawFor(denominator, 9, 2),
+                    drawFor(numerator, denominator - 1, 1), drawFor(type, 2, 1) });
             };
             addRow(3, 2, 5, 2);
             addRow(3, 2, 5, 1);
@@ -69,7 +70,8 @@ TEST_F(GemZahlWindowTest, AWholePageTypedAtTheKeyboardRaisesTheLevel)
         for (int row = 0; row < drill::rowsPerPage; ++row) {
             const bool mixedShown = !text(BoxGroup::Whole, row).isEmpty();
             const std::vector<int> typedInto = answerRow(row);
-            EXPECT_EQ(typedInto, mixedShown ? improperBoxes(row) : mixedBoxes(row)) << "page " << page << " row " << row;
+            EXPECT_EQ(typedInto, mixedShown ? improperBoxes(row) : mixedBoxes(row))
+                << "page " << page << " row " << row;
             if (row < 4) {
                 EXPECT_EQ(mark(row), ShownMark::Right);
             }

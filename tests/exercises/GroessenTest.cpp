@@ -26,10 +26,15 @@ struct BudgetCase {
 TEST(GroessenSettings, BudgetsGrowForTwoUnitsAndForTheUnitBetween)
 {
     const BudgetCase cases[] {
-        { GroessenExercise::Lengths, 1, 75 }, { GroessenExercise::AnyQuantity, 2, 100 },
-        { GroessenExercise::Masses, 3, 120 }, { GroessenExercise::Times, 1, 100 }, { GroessenExercise::Times, 2, 125 },
-        { GroessenExercise::Times, 3, 145 }, { GroessenExercise::MixedLengths, 1, 100 },
-        { GroessenExercise::MixedAreas, 2, 125 }, { GroessenExercise::MixedAreas, 3, 165 },
+        { GroessenExercise::Lengths, 1, 75 },
+        { GroessenExercise::AnyQuantity, 2, 100 },
+        { GroessenExercise::Masses, 3, 120 },
+        { GroessenExercise::Times, 1, 100 },
+        { GroessenExercise::Times, 2, 125 },
+        { GroessenExercise::Times, 3, 145 },
+        { GroessenExercise::MixedLengths, 1, 100 },
+        { GroessenExercise::MixedAreas, 2, 125 },
+        { GroessenExercise::MixedAreas, 3, 165 },
         { GroessenExercise::MixedVolumes, 3, 165 },
     };
     const drill::BudgetRule budget = GroessenExercise().settings().initialBudget;
@@ -63,17 +68,18 @@ TEST(GroessenSettings, RecordsTheDifficultyUnderItsOwnLabel)
 
 // Row draws for the pages the checks play.
 const std::vector<double> thirtyKilometresInMetres { drawFor(0, 5, 0), drawFor(1, 5, 0), numberDrawFor(30) };
-const std::vector<double> fiftyCubicMillimetresInLiter { drawFor(3, 6, 0), drawFor(4, 6, 0), numberDrawFor(50) };
-const std::vector<double> fortyFiveKilogramsTenthInGrams { drawFor(1, 3, 0), drawFor(2, 3, 0), numberDrawFor(45),
-    numberDrawFor(45), drawFor(0, 3, 0) };
-const std::vector<double> threeHoursTwentyFiveMinutes { drawFor(2, 3, 1), drawFor(3, 5, 1), drawFor(25, 55, 1),
-    drawFor(CountsGiven, 2, 1) };
+const std::vector<double> fiftyCubicMillimetresInLiter { drawFor(3, 6, 0), drawFor(4, 6, 0),
+    numberDrawFor(50) };
+const std::vector<double> fortyFiveKilogramsTenthInGrams { drawFor(1, 3, 0), drawFor(2, 3, 0),
+    numberDrawFor(45), numberDrawFor(45), drawFor(0, 3, 0) };
+const std::vector<double> threeHoursTwentyFiveMinutes { drawFor(2, 3, 1), drawFor(3, 5, 1),
+    drawFor(25, 55, 1), drawFor(CountsGiven, 2, 1) };
 const std::vector<double> twoHundredFiveMinutes { drawFor(2, 3, 1), drawFor(3, 5, 1), drawFor(25, 55, 1),
     drawFor(ResultGiven, 2, 1) };
 const std::vector<double> squareKilometreAndCentimetresInDecimetres { drawFor(0, 3, 0), drawFor(5, 5, 1),
     drawFor(1, 22, 1), drawFor(2, 22, 1), drawFor(0, 4, 0) };
-const std::vector<double> fiveKilometresHundredTwentyMetres { drawFor(0, 3, 0), drawFor(1, 4, 1), drawFor(5, 9, 1),
-    drawFor(120, 200, 1), 0.5 };
+const std::vector<double> fiveKilometresHundredTwentyMetres { drawFor(0, 3, 0), drawFor(1, 4, 1),
+    drawFor(5, 9, 1), drawFor(120, 200, 1), 0.5 };
 const std::vector<double> fiveSquareKilometresTwoSquareDecimetres { drawFor(0, 3, 0), drawFor(4, 5, 1),
     drawFor(5, 22, 1), drawFor(2, 22, 1) };
 
@@ -98,7 +104,10 @@ protected:
         return box;
     }
 
-    const std::string& boxText(int box) const { return engine.view().boxTexts.at(static_cast<std::size_t>(box)); }
+    const std::string& boxText(int box) const
+    {
+        return engine.view().boxTexts.at(static_cast<std::size_t>(box));
+    }
     Mark mark(int row) const { return engine.view().marks.at(static_cast<std::size_t>(row)); }
 
     testing_support::EngineServices services;
@@ -111,15 +120,12 @@ struct CheckCase {
     int variant;
     int difficulty;
     const std::vector<double>* draws;
-    std::vector<std::string> typed;   // one text per Enter
+    std::vector<std::string> typed; // one text per Enter
     Mark mark;
-    std::string shown;                // the last box's text after its Enter
+    std::string shown; // the last box's text after its Enter
 };
 
-void PrintTo(const CheckCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
+void PrintTo(const CheckCase& row, std::ostream* out) { *out << row.name; }
 
 const CheckCase checkCases[] {
     { "TrailingZeroIsNormalisedAway", GroessenExercise::Lengths, 1, &thirtyKilometresInMetres, { "30000,0" },
@@ -129,29 +135,32 @@ const CheckCase checkCases[] {
         Mark::Wrong, "" },
     { "TinyAnswerTypedInDecimals", GroessenExercise::Volumes, 1, &fiftyCubicMillimetresInLiter, { "0,00005" },
         Mark::Right, "5E-05" },
-    { "TinyAnswerOffByAPlace", GroessenExercise::Volumes, 1, &fiftyCubicMillimetresInLiter, { "0,0005" }, Mark::Wrong,
-        "" },
+    { "TinyAnswerOffByAPlace", GroessenExercise::Volumes, 1, &fiftyCubicMillimetresInLiter, { "0,0005" },
+        Mark::Wrong, "" },
     { "MassWithTrailingZeros", GroessenExercise::Masses, 2, &fortyFiveKilogramsTenthInGrams, { "4500,00" },
         Mark::Right, "4500" },
-    { "MinutesOfHoursAndMinutes", GroessenExercise::Times, 1, &threeHoursTwentyFiveMinutes, { "205" }, Mark::Right,
-        "205" },
-    { "MinutesWithAZeroTenth", GroessenExercise::Times, 1, &threeHoursTwentyFiveMinutes, { "205,0" }, Mark::Right,
-        "205" },
-    { "MinutesOffByOne", GroessenExercise::Times, 1, &threeHoursTwentyFiveMinutes, { "204" }, Mark::Wrong, "" },
-    { "HoursThenMinutes", GroessenExercise::Times, 1, &twoHundredFiveMinutes, { "3", "25" }, Mark::Right, "25" },
-    { "SameTimeSplitWrongly", GroessenExercise::Times, 1, &twoHundredFiveMinutes, { "2", "85" }, Mark::Wrong, "" },
-    { "MinutesOffByOneInTheSplit", GroessenExercise::Times, 1, &twoHundredFiveMinutes, { "3", "24" }, Mark::Wrong,
+    { "MinutesOfHoursAndMinutes", GroessenExercise::Times, 1, &threeHoursTwentyFiveMinutes, { "205" },
+        Mark::Right, "205" },
+    { "MinutesWithAZeroTenth", GroessenExercise::Times, 1, &threeHoursTwentyFiveMinutes, { "205,0" },
+        Mark::Right, "205" },
+    { "MinutesOffByOne", GroessenExercise::Times, 1, &threeHoursTwentyFiveMinutes, { "204" }, Mark::Wrong,
         "" },
+    { "HoursThenMinutes", GroessenExercise::Times, 1, &twoHundredFiveMinutes, { "3", "25" }, Mark::Right,
+        "25" },
+    { "SameTimeSplitWrongly", GroessenExercise::Times, 1, &twoHundredFiveMinutes, { "2", "85" }, Mark::Wrong,
+        "" },
+    { "MinutesOffByOneInTheSplit", GroessenExercise::Times, 1, &twoHundredFiveMinutes, { "3", "24" },
+        Mark::Wrong, "" },
     { "ManyDigitsAreRight", GroessenExercise::MixedAreas, 3, &squareKilometreAndCentimetresInDecimetres,
         { "100000000,02" }, Mark::Right, "100000000,02" },
     { "ManyDigitsOffInTheLast", GroessenExercise::MixedAreas, 3, &squareKilometreAndCentimetresInDecimetres,
         { "100000000,03" }, Mark::Wrong, "" },
-    { "ManyDigitsWithoutTheFraction", GroessenExercise::MixedAreas, 3, &squareKilometreAndCentimetresInDecimetres,
-        { "100000000" }, Mark::Wrong, "" },
+    { "ManyDigitsWithoutTheFraction", GroessenExercise::MixedAreas, 3,
+        &squareKilometreAndCentimetresInDecimetres, { "100000000" }, Mark::Wrong, "" },
     { "NeighboursInTheLargerUnit", GroessenExercise::MixedLengths, 3, &fiveKilometresHundredTwentyMetres,
         { "5,12" }, Mark::Right, "5,12" },
-    { "NeighboursInTheSmallerUnitIsWrong", GroessenExercise::MixedLengths, 3, &fiveKilometresHundredTwentyMetres,
-        { "5120" }, Mark::Wrong, "" },
+    { "NeighboursInTheSmallerUnitIsWrong", GroessenExercise::MixedLengths, 3,
+        &fiveKilometresHundredTwentyMetres, { "5120" }, Mark::Wrong, "" },
     { "SumTheFactorsWouldMiss", GroessenExercise::MixedAreas, 1, &fiveSquareKilometresTwoSquareDecimetres,
         { "500000002" }, Mark::Right, "500000002" },
 };

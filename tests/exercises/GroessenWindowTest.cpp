@@ -36,9 +36,10 @@ bool showsWhole(QWidget* control, const QString& text)
     option.initFrom(box);
     option.rect = box->rect();
     option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
-    constexpr int innerMargin = 2;   // QLineEdit keeps this much on each side of its text
-    const QRect textArea = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box)
-        .marginsRemoved(box->textMargins());
+    constexpr int innerMargin = 2; // QLineEdit keeps this much on each side of its text
+    const QRect textArea = box->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                               .marginsRemoved(box->textMargins());
     return textArea.width() - 2 * innerMargin >= advance;
 }
 
@@ -93,8 +94,8 @@ TEST_F(GroessenWindowTest, NamesItsControlsAndPresetsTheList)
     EXPECT_EQ(label("Titel"), "Umrechnen von Größen");
     EXPECT_EQ(label("Text4"), "Auswählen");
     auto* list = child<QComboBox>(QStringLiteral("cmbAuswahl"));
-    const QStringList entries { "Längen", "Flächen", "Volumen", "Masse (kg)", "Länge, Fläche, Volumen", "Zeiten",
-        "gem. Größen (Längen)", "gem. Größen (Flächen)", "gem. Größen (Volumen)" };
+    const QStringList entries { "Längen", "Flächen", "Volumen", "Masse (kg)", "Länge, Fläche, Volumen",
+        "Zeiten", "gem. Größen (Längen)", "gem. Größen (Flächen)", "gem. Größen (Volumen)" };
     ASSERT_EQ(list->count(), entries.size());
     for (int index = 0; index < list->count(); ++index)
         EXPECT_EQ(list->itemText(index), entries[index]);
@@ -113,7 +114,9 @@ TEST_F(GroessenWindowTest, FrameRowsLineUpWithTheMarks)
 {
     chooseVariant(GroessenExercise::Times);
     startStop();
-    const auto middle = [this](const QString& name) { return child(name)->mapTo(window.get(), child(name)->rect().center()).y(); };
+    const auto middle = [this](const QString& name) {
+        return child(name)->mapTo(window.get(), child(name)->rect().center()).y();
+    };
     for (int row = 0; row < drill::rowsPerPage; ++row) {
         const int markMiddle = middle(QStringLiteral("imgJN_%1").arg(row));
         EXPECT_NEAR(middle(QStringLiteral("Zahl3_%1").arg(resultBox(row))), markMiddle, 3) << row;
@@ -134,7 +137,8 @@ TEST_F(GroessenWindowTest, APageOfSingleConversionsTypedAtTheKeyboardRaisesTheLe
             EXPECT_EQ(enter(answer), row) << "the focus goes down the rows";
             if (row < drill::rowsPerPage - 1) {
                 EXPECT_EQ(mark(row), ShownMark::Right) << answer.toStdString();
-                EXPECT_EQ(box(row)->text().toStdString(), drill::toLocaleText(parseLocaleNumber(answer.toStdString())));
+                EXPECT_EQ(box(row)->text().toStdString(),
+                    drill::toLocaleText(parseLocaleNumber(answer.toStdString())));
             }
         }
         EXPECT_EQ(label("NrSeite"), QString::number(page + 1));
@@ -154,8 +158,9 @@ TEST_F(GroessenWindowTest, APageOfTimesTypedAtTheKeyboardRaisesTheLevel)
         for (int row = 0; row < drill::rowsPerPage; ++row) {
             const bool resultGiven = !box(resultBox(row))->text().isEmpty();
             const std::vector<int> typedInto = answerTimeRow(row);
-            const std::vector<int> entryBoxes = resultGiven ? std::vector<int> { largerCountBox(row), smallerCountBox(row) }
-                                                            : std::vector<int> { resultBox(row) };
+            const std::vector<int> entryBoxes = resultGiven
+                ? std::vector<int> { largerCountBox(row), smallerCountBox(row) }
+                : std::vector<int> { resultBox(row) };
             EXPECT_EQ(typedInto, entryBoxes) << "page " << page << " row " << row;
             stepsSeen.insert(typedInto.size());
             if (row < drill::rowsPerPage - 1) {
@@ -298,13 +303,17 @@ protected:
     {
         for (const drill::LabelColumn& column : page.labels)
             for (int row = 0; row < drill::rowsPerPage; ++row) {
-                const QString name = QStringLiteral("%1_%2").arg(QString::fromStdString(column.name)).arg(column.firstIndex + row);
+                const QString name = QStringLiteral("%1_%2")
+                                         .arg(QString::fromStdString(column.name))
+                                         .arg(column.firstIndex + row);
                 const QString text = QString::fromStdString(column.texts[static_cast<std::size_t>(row)]);
                 EXPECT_TRUE(showsWhole(child(name), text)) << name.toStdString() << " " << text.toStdString();
             }
         const bool frameRows = isFramePage(page);
-        for (int index = frameRows ? drill::rowsPerPage : 0; index < (frameRows ? quantityBoxCount : drill::rowsPerPage); ++index) {
-            const QString expected = QString::fromStdString(drill::toLocaleText(page.expected[static_cast<std::size_t>(index)]));
+        for (int index = frameRows ? drill::rowsPerPage : 0;
+             index < (frameRows ? quantityBoxCount : drill::rowsPerPage); ++index) {
+            const QString expected
+                = QString::fromStdString(drill::toLocaleText(page.expected[static_cast<std::size_t>(index)]));
             const QString given = QString::fromStdString(page.boxTexts[static_cast<std::size_t>(index)]);
             EXPECT_TRUE(showsWhole(box(index), expected)) << index << " " << expected.toStdString();
             EXPECT_TRUE(showsWhole(box(index), given)) << index << " " << given.toStdString();
@@ -322,7 +331,8 @@ TEST_F(GroessenWidthTest, TheExtremeRowsFit)
     expectPageFits(quantityPage(GroessenExercise::Masses, 3,
         { drawFor(3, 4, 0), drawFor(2, 4, 0), numberDrawFor(99), drawFor(4, 5, 0) }));
     // 22 km² 22 cm² in cm², in dm² and in km².
-    const std::vector<double> largestArea { drawFor(0, 3, 0), drawFor(5, 5, 1), drawFor(22, 22, 1), drawFor(22, 22, 1) };
+    const std::vector<double> largestArea { drawFor(0, 3, 0), drawFor(5, 5, 1), drawFor(22, 22, 1),
+        drawFor(22, 22, 1) };
     expectPageFits(quantityPage(GroessenExercise::MixedAreas, 1, largestArea));
     expectPageFits(quantityPage(GroessenExercise::MixedAreas, 2, largestArea));
     std::vector<double> inDecimetres = largestArea;
@@ -330,14 +340,16 @@ TEST_F(GroessenWidthTest, TheExtremeRowsFit)
     expectPageFits(quantityPage(GroessenExercise::MixedAreas, 3, inDecimetres));
     // 149 m3 149 mm3 in cm3; 200 m 9 mm in dm.
     expectPageFits(quantityPage(GroessenExercise::MixedVolumes, 3,
-        { drawFor(0, 2, 0), drawFor(3, 3, 1), drawFor(149, 150, 0), drawFor(149, 150, 0), drawFor(0, 2, 0) }));
+        { drawFor(0, 2, 0), drawFor(3, 3, 1), drawFor(149, 150, 0), drawFor(149, 150, 0),
+            drawFor(0, 2, 0) }));
     expectPageFits(quantityPage(GroessenExercise::MixedLengths, 3,
         { drawFor(1, 3, 0), drawFor(4, 3, 2), drawFor(200, 200, 1), drawFor(9, 9, 1), drawFor(0, 2, 0) }));
 }
 
 TEST_F(GroessenWidthTest, EveryUnitFitsEveryUnitLabel)
 {
-    for (const Quantity quantity : { Quantity::Length, Quantity::Area, Quantity::Volume, Quantity::Mass, Quantity::Time })
+    for (const Quantity quantity :
+        { Quantity::Length, Quantity::Area, Quantity::Volume, Quantity::Mass, Quantity::Time })
         for (int unit = 0; unit < unitCount(quantity); ++unit) {
             const QString name = unitText(quantity, unit);
             for (const char* labelName : { "E1_0", "E2_4", "E1_5", "E1_14", "E2_9" })
@@ -349,7 +361,8 @@ TEST_F(GroessenWidthTest, SeededPagesOfEveryVariantFit)
 {
     for (int variant = 0; variant <= GroessenExercise::MixedVolumes; ++variant)
         for (int difficulty = 1; difficulty <= 3; ++difficulty)
-            testing_support::forSeededPages(variant, difficulty, [this](const drill::Page& page) { expectPageFits(page); }, 60);
+            testing_support::forSeededPages(
+                variant, difficulty, [this](const drill::Page& page) { expectPageFits(page); }, 60);
 }
 
 } // namespace

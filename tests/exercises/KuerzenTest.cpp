@@ -66,8 +66,10 @@ struct ShownRow {
 
 ShownRow shownRow(const drill::Page& page, int row)
 {
-    return { page.boxTexts[boxOf(BoxGroup::LeftNumerator, row)], page.boxTexts[boxOf(BoxGroup::LeftDenominator, row)],
-        page.boxTexts[boxOf(BoxGroup::RightDenominator, row)], page.expected[boxOf(BoxGroup::RightNumerator, row)] };
+    return { page.boxTexts[boxOf(BoxGroup::LeftNumerator, row)],
+        page.boxTexts[boxOf(BoxGroup::LeftDenominator, row)],
+        page.boxTexts[boxOf(BoxGroup::RightDenominator, row)],
+        page.expected[boxOf(BoxGroup::RightNumerator, row)] };
 }
 
 void expectRow(const drill::Page& page, int row, const ShownRow& expected)
@@ -160,7 +162,7 @@ TEST_F(KuerzenPage, FillsEveryRowInTurn)
 }
 
 // Over many seeded pages: what a pupil can meet at each difficulty.
-class KuerzenSeededPages : public ::testing::TestWithParam<int> {};
+class KuerzenSeededPages : public ::testing::TestWithParam<int> { };
 
 TEST_P(KuerzenSeededPages, StayWithinTheDifficultysRanges)
 {
@@ -185,10 +187,12 @@ TEST_P(KuerzenSeededPages, StayWithinTheDifficultysRanges)
                                                 : Fraction { static_cast<int>(shown.answer), target };
                 const int factor = expands ? target / denominator : denominator / target;
 
-                ASSERT_EQ(greatestCommonDivisor(lowest.numerator, lowest.denominator), 1) << shown.numerator << "/" << shown.denominator;
+                ASSERT_EQ(greatestCommonDivisor(lowest.numerator, lowest.denominator), 1)
+                    << shown.numerator << "/" << shown.denominator;
                 ASSERT_GE(lowest.denominator, 4);
                 ASSERT_LT(lowest.numerator, lowest.denominator);
-                ASSERT_EQ(numerator * target, static_cast<int>(shown.answer) * denominator) << "same value on both sides";
+                ASSERT_EQ(numerator * target, static_cast<int>(shown.answer) * denominator)
+                    << "same value on both sides";
                 ASSERT_EQ(expands ? target : denominator, lowest.denominator * factor);
                 smallestFactor = std::min(smallestFactor, factor);
                 largestFactor = std::max(largestFactor, factor);
@@ -215,13 +219,13 @@ struct AnswerCase {
     Verdict verdict;
 };
 
-class KuerzenCheck : public ::testing::TestWithParam<AnswerCase> {};
+class KuerzenCheck : public ::testing::TestWithParam<AnswerCase> { };
 
 TEST_P(KuerzenCheck, ComparesTheNumeratorExactly)
 {
     const KuerzenExercise exercise;
     drill::ScriptedRandom random;
-    addRow(random, 2, 5, 6, 10, reduces);   // 15/25 -> ?/5, answer 3
+    addRow(random, 2, 5, 6, 10, reduces); // 15/25 -> ?/5, answer 3
     for (int row = 1; row < drill::rowsPerPage; ++row)
         addRow(random, 2, 6, 1, 5, expands);
     const drill::Page page = exercise.generatePage(2, 0, random);
@@ -236,7 +240,8 @@ TEST_P(KuerzenCheck, ComparesTheNumeratorExactly)
 
 INSTANTIATE_TEST_SUITE_P(Answers, KuerzenCheck,
     ::testing::Values(AnswerCase { "3", Verdict::right() }, AnswerCase { "4", Verdict::wrong() },
-        AnswerCase { "15", Verdict::wrong() }, AnswerCase { "30", Verdict::wrong() }, AnswerCase { "2", Verdict::wrong() }),
+        AnswerCase { "15", Verdict::wrong() }, AnswerCase { "30", Verdict::wrong() },
+        AnswerCase { "2", Verdict::wrong() }),
     [](const auto& info) {
         return caseName("typed", info.param.typed, "Is", testing_support::verdictName(info.param.verdict));
     });
@@ -254,11 +259,12 @@ struct KeyCase {
     drill::KeyAction action;
 };
 
-class KuerzenKeys : public ::testing::TestWithParam<KeyCase> {};
+class KuerzenKeys : public ::testing::TestWithParam<KeyCase> { };
 
 TEST_P(KuerzenKeys, LetOnlyDigitsAndBackspaceThrough)
 {
-    const drill::KeyFilter::Outcome outcome = KuerzenExercise().settings().keyFilter.classify(GetParam().code);
+    const drill::KeyFilter::Outcome outcome
+        = KuerzenExercise().settings().keyFilter.classify(GetParam().code);
     EXPECT_EQ(outcome.action, GetParam().action);
     EXPECT_TRUE(outcome.refreshesTimeBar);
 }

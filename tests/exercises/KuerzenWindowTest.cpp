@@ -130,7 +130,8 @@ TEST_F(KuerzenWindowTest, StopDisablesEveryBoxAndWritesTheScoreRecord)
     startStop();
     EXPECT_TRUE(enabledBoxes().empty());
     ASSERT_EQ(services.scores.records.size(), 1u);
-    EXPECT_EQ(services.scores.records[0].rfind(recordStart("Kürzen (2)", 26, 1), 0), 0u) << services.scores.records[0];
+    EXPECT_EQ(services.scores.records[0].rfind(recordStart("Kürzen (2)", 26, 1), 0), 0u)
+        << services.scores.records[0];
 }
 
 TEST_F(KuerzenWindowTest, TheCloseBoxDuringARoundWritesNoRecord)

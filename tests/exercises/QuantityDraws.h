@@ -9,17 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <vector>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace testing_support {
 
 // The draw that makes round(r * 90) + 10 come out as n (10..100).
-inline double numberDrawFor(int n)
-{
-    return (n - 10) / 90.0;
-}
+inline double numberDrawFor(int n) { return (n - 10) / 90.0; }
 
 // A page of `Größen` whose five rows come from the same draws.
 inline drill::Page quantityPage(int variant, int difficulty, const std::vector<double>& rowDraws)
@@ -40,8 +37,8 @@ inline std::string answerText(const drill::Page& page, int box)
 }
 
 // Many seeded pages of one variant and difficulty, for the rules every page keeps.
-inline void forSeededPages(int variant, int difficulty, const std::function<void(const drill::Page&)>& check,
-    int pages = 400)
+inline void forSeededPages(
+    int variant, int difficulty, const std::function<void(const drill::Page&)>& check, int pages = 400)
 {
     drill::MersenneRandom random(static_cast<std::uint64_t>(variant * 10 + difficulty));
     const exercises::GroessenExercise exercise;
@@ -58,7 +55,8 @@ protected:
 
 inline std::string variantAndDifficultyName(const ::testing::TestParamInfo<std::tuple<int, int>>& info)
 {
-    return "Variant" + std::to_string(std::get<0>(info.param)) + "Difficulty" + std::to_string(std::get<1>(info.param));
+    return "Variant" + std::to_string(std::get<0>(info.param)) + "Difficulty"
+        + std::to_string(std::get<1>(info.param));
 }
 
 } // namespace testing_support

@@ -18,8 +18,8 @@ struct RowEntry {
 
 // Types the texts one by one into the box the row has open and confirms each, as the engine
 // would, until a verdict other than the next box comes.
-inline RowEntry enterRow(const drill::Exercise& exercise, const drill::Page& page, int row,
-    const std::vector<std::string>& typed)
+inline RowEntry enterRow(
+    const drill::Exercise& exercise, const drill::Page& page, int row, const std::vector<std::string>& typed)
 {
     std::vector<std::string> texts = page.boxTexts;
     RowEntry entry { { exercise.openingBox(page, row) }, {}, drill::Verdict::wrong() };
@@ -36,8 +36,7 @@ inline RowEntry enterRow(const drill::Exercise& exercise, const drill::Page& pag
 }
 
 // The boxes of `row` in the given groups, in that order.
-template <typename Group>
-std::vector<int> boxesOf(const std::vector<Group>& groups, int row)
+template <typename Group> std::vector<int> boxesOf(const std::vector<Group>& groups, int row)
 {
     std::vector<int> boxes;
     for (const Group group : groups)

@@ -36,7 +36,8 @@ inline void addFraction(drill::ScriptedRandom& random, int difficulty, int numer
 }
 
 // Estimating draws no row type: every row shows the fraction.
-inline void addRowType(drill::ScriptedRandom& random, int difficulty, exercises::BruchDezExercise::RowType type)
+inline void addRowType(
+    drill::ScriptedRandom& random, int difficulty, exercises::BruchDezExercise::RowType type)
 {
     if (difficulty != exercises::BruchDezExercise::estimating)
         random.add({ drawFor(type, 3, 1) });

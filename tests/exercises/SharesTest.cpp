@@ -10,7 +10,7 @@ struct ScaleCase {
     double whole;
 };
 
-class SharesScaleByDraw : public ::testing::TestWithParam<ScaleCase> {};
+class SharesScaleByDraw : public ::testing::TestWithParam<ScaleCase> { };
 
 // 700 shrinks below a draw of 0.33, grows above 0.66 and stays in between, the bounds included.
 TEST_P(SharesScaleByDraw, ShrinksOrGrowsTheWholeTenfoldOnlyOutsideTheMiddleThird)
@@ -57,7 +57,7 @@ struct ToleranceCase {
     bool right;
 };
 
-class SharesTolerance : public ::testing::TestWithParam<ToleranceCase> {};
+class SharesTolerance : public ::testing::TestWithParam<ToleranceCase> { };
 
 TEST_P(SharesTolerance, CountsNumbersStrictlyWithinAThousandth)
 {

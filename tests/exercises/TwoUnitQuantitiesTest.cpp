@@ -33,8 +33,8 @@ struct FrameRow {
 
 std::ostream& operator<<(std::ostream& out, const FrameRow& row)
 {
-    return out << '[' << row.larger << "][" << row.largerUnit << "][" << row.smaller << "][" << row.smallerUnit
-               << "] = [" << row.result << "][" << row.resultUnit << ']';
+    return out << '[' << row.larger << "][" << row.largerUnit << "][" << row.smaller << "]["
+               << row.smallerUnit << "] = [" << row.result << "][" << row.resultUnit << ']';
 }
 
 const std::string& frameLabel(const drill::Page& page, std::size_t column, int row)
@@ -45,8 +45,8 @@ const std::string& frameLabel(const drill::Page& page, std::size_t column, int r
 FrameRow shownRow(const drill::Page& page, int row)
 {
     const auto box = [&](int index) { return page.boxTexts.at(static_cast<std::size_t>(index)); };
-    return { box(largerCountBox(row)), frameLabel(page, 0, row), box(smallerCountBox(row)), frameLabel(page, 1, row),
-        box(resultBox(row)), frameLabel(page, 2, row) };
+    return { box(largerCountBox(row)), frameLabel(page, 0, row), box(smallerCountBox(row)),
+        frameLabel(page, 1, row), box(resultBox(row)), frameLabel(page, 2, row) };
 }
 
 TEST(FramePage, NamesTheUnitLabelsOfTheFrameRows)
@@ -71,24 +71,21 @@ struct ScriptedTime {
     std::vector<double> draws;
     int rowType;
     FrameRow shown;
-    std::vector<double> expected;   // larger count, smaller count, result
+    std::vector<double> expected; // larger count, smaller count, result
 };
 
-void PrintTo(const ScriptedTime& row, std::ostream* out)
-{
-    *out << row.name;
-}
+void PrintTo(const ScriptedTime& row, std::ostream* out) { *out << row.name; }
 
 const ScriptedTime scriptedTimes[] {
     { "HoursAndMinutesGiven", 1, { drawFor(2, 3, 1), drawFor(3, 5, 1), drawFor(25, 55, 1), drawFor(1, 2, 1) },
         CountsGiven, { " 3", "h", " 25", "Min", "", "Min" }, { 3, 25, 205 } },
     // Days draw their count a second time, from a smaller range.
     { "DaysAndHoursAsked", 1,
-        { drawFor(1, 3, 1), drawFor(5, 5, 1), drawFor(2, 3, 1), drawFor(5, 23, 1), drawFor(2, 2, 1) }, ResultGiven,
-        { "", "d", "", "h", " 53", "h" }, { 2, 5, 53 } },
+        { drawFor(1, 3, 1), drawFor(5, 5, 1), drawFor(2, 3, 1), drawFor(5, 23, 1), drawFor(2, 2, 1) },
+        ResultGiven, { "", "d", "", "h", " 53", "h" }, { 2, 5, 53 } },
     { "DaysAtDifficultyTwo", 2,
-        { drawFor(1, 3, 1), drawFor(7, 6, 5), drawFor(6, 4, 3), drawFor(23, 23, 1), drawFor(1, 2, 1) }, CountsGiven,
-        { " 6", "d", " 23", "h", "", "h" }, { 6, 23, 167 } },
+        { drawFor(1, 3, 1), drawFor(7, 6, 5), drawFor(6, 4, 3), drawFor(23, 23, 1), drawFor(1, 2, 1) },
+        CountsGiven, { " 6", "d", " 23", "h", "", "h" }, { 6, 23, 167 } },
     { "MinutesAndSecondsAtDifficultyThree", 3,
         { drawFor(3, 3, 1), drawFor(15, 11, 10), drawFor(40, 55, 1), drawFor(2, 2, 1) }, ResultGiven,
         { "", "Min", "", "Sek", " 940", "Sek" }, { 15, 40, 940 } },
@@ -156,9 +153,10 @@ TEST_P(SeededTimeTest, CountsStayInRangeAndSplitOneWayOnly)
             const int type = page.rowType[static_cast<std::size_t>(row)];
             typesSeen.insert(type);
             const FrameRow given = type == CountsGiven
-                ? FrameRow { toPlainText(larger), shown.largerUnit, toPlainText(smaller), shown.smallerUnit, "",
-                      shown.resultUnit }
-                : FrameRow { "", shown.largerUnit, "", shown.smallerUnit, toPlainText(result), shown.resultUnit };
+                ? FrameRow { toPlainText(larger), shown.largerUnit, toPlainText(smaller), shown.smallerUnit,
+                      "", shown.resultUnit }
+                : FrameRow { "", shown.largerUnit, "", shown.smallerUnit, toPlainText(result),
+                      shown.resultUnit };
             EXPECT_EQ(shown, given);
         }
     });
@@ -179,10 +177,7 @@ struct ScriptedMixed {
     const char* result;
 };
 
-void PrintTo(const ScriptedMixed& row, std::ostream* out)
-{
-    *out << row.name;
-}
+void PrintTo(const ScriptedMixed& row, std::ostream* out) { *out << row.name; }
 
 const ScriptedMixed scriptedMixed[] {
     { "MetresAndCentimetresInCentimetres", GroessenExercise::MixedLengths, 1,
@@ -243,7 +238,7 @@ struct ExactCase {
 const ExactCase exactCases[] {
     { { Quantity::Area, 0, 5, 4, 2 }, 4, "500000002" },
     { { Quantity::Area, 0, 1, 5, 2 }, 4, "100000000.02" },
-    { { Quantity::Area, 0, 22, 5, 22 }, 5, "220000000022" },   // the largest a page can ask
+    { { Quantity::Area, 0, 22, 5, 22 }, 5, "220000000022" }, // the largest a page can ask
     { { Quantity::Area, 0, 22, 5, 22 }, 0, "22.0000000022" },
     { { Quantity::Length, 0, 9, 4, 9 }, 2, "90000.09" },
     { { Quantity::Volume, 0, 149, 3, 149 }, 2, "149000000.149" },
@@ -261,7 +256,8 @@ TEST(ExactlyIn, GivesTheDoubleNearestToTheExactQuotient)
 TEST(ExactlyIn, IsRightWhereTheProductsOfTheFactorsAreNot)
 {
     const TwoUnitQuantity quantity { Quantity::Area, 0, 5, 4, 2 };
-    const double summed = (5 * unitFactor(Quantity::Area, 0) + 2 * unitFactor(Quantity::Area, 4)) / unitFactor(Quantity::Area, 4);
+    const double summed = (5 * unitFactor(Quantity::Area, 0) + 2 * unitFactor(Quantity::Area, 4))
+        / unitFactor(Quantity::Area, 4);
     ASSERT_NE(summed, 500000002.0) << "the doubles' sum must miss for this test to mean anything";
     EXPECT_EQ(exactlyIn(quantity, 4), 500000002.0);
     EXPECT_GE(std::fabs(summed - 500000002.0), 1e-8) << "the miss would fail the check's tolerance";
@@ -346,7 +342,8 @@ TEST_P(SeededMixedTest, UnitsCountsAndResultUnitFollowTheDifficulty)
 
             const double largerCount = page.expected[static_cast<std::size_t>(largerCountBox(row))];
             const double smallerCount = page.expected[static_cast<std::size_t>(smallerCountBox(row))];
-            for (const auto& [count, unit] : { std::pair { largerCount, larger }, std::pair { smallerCount, smaller } }) {
+            for (const auto& [count, unit] :
+                { std::pair { largerCount, larger }, std::pair { smallerCount, smaller } }) {
                 const CountBounds bounds = countBounds(span.quantity, unit);
                 EXPECT_GE(count, bounds.lowest);
                 EXPECT_LE(count, bounds.highest);

@@ -31,14 +31,27 @@ struct UnitRow {
 };
 
 const UnitRow unitRows[] {
-    { Quantity::Length, 0, "km", 1000 }, { Quantity::Length, 1, "m", 1 }, { Quantity::Length, 2, "dm", 0.1 },
-    { Quantity::Length, 3, "cm", 0.01 }, { Quantity::Length, 4, "mm", 0.001 },
-    { Quantity::Area, 0, "km\u00b2", 1000000 }, { Quantity::Area, 1, "ha", 10000 }, { Quantity::Area, 2, "ar", 100 },
-    { Quantity::Area, 3, "m\u00b2", 1 }, { Quantity::Area, 4, "dm\u00b2", 0.01 }, { Quantity::Area, 5, "cm\u00b2", 0.0001 },
+    { Quantity::Length, 0, "km", 1000 },
+    { Quantity::Length, 1, "m", 1 },
+    { Quantity::Length, 2, "dm", 0.1 },
+    { Quantity::Length, 3, "cm", 0.01 },
+    { Quantity::Length, 4, "mm", 0.001 },
+    { Quantity::Area, 0, "km\u00b2", 1000000 },
+    { Quantity::Area, 1, "ha", 10000 },
+    { Quantity::Area, 2, "ar", 100 },
+    { Quantity::Area, 3, "m\u00b2", 1 },
+    { Quantity::Area, 4, "dm\u00b2", 0.01 },
+    { Quantity::Area, 5, "cm\u00b2", 0.0001 },
     { Quantity::Area, 6, "mm\u00b2", 0.000001 },
-    { Quantity::Volume, 0, "m3", 1000 }, { Quantity::Volume, 1, "dm3", 1 }, { Quantity::Volume, 2, "cm3", 0.001 },
-    { Quantity::Volume, 3, "mm3", 0.000001 }, { Quantity::Volume, 4, "liter", 1 }, { Quantity::Volume, 5, "hl", 100 },
-    { Quantity::Mass, 0, "t", 1000 }, { Quantity::Mass, 1, "kg", 1 }, { Quantity::Mass, 2, "g", 0.001 },
+    { Quantity::Volume, 0, "m3", 1000 },
+    { Quantity::Volume, 1, "dm3", 1 },
+    { Quantity::Volume, 2, "cm3", 0.001 },
+    { Quantity::Volume, 3, "mm3", 0.000001 },
+    { Quantity::Volume, 4, "liter", 1 },
+    { Quantity::Volume, 5, "hl", 100 },
+    { Quantity::Mass, 0, "t", 1000 },
+    { Quantity::Mass, 1, "kg", 1 },
+    { Quantity::Mass, 2, "g", 0.001 },
     { Quantity::Mass, 3, "dz", 100 },
 };
 
@@ -76,10 +89,7 @@ struct ScriptedConversion {
     const char* answer;
 };
 
-void PrintTo(const ScriptedConversion& row, std::ostream* out)
-{
-    *out << row.name;
-}
+void PrintTo(const ScriptedConversion& row, std::ostream* out) { *out << row.name; }
 
 std::vector<double> units(int from, int to, int count)
 {
@@ -94,35 +104,36 @@ std::vector<double> joined(std::initializer_list<std::vector<double>> parts)
     return all;
 }
 
-double shiftDraw(int kind, int kinds)
-{
-    return drawFor(kind, kinds, 0);
-}
+double shiftDraw(int kind, int kinds) { return drawFor(kind, kinds, 0); }
 
 const ScriptedConversion scriptedConversions[] {
     // Pairs four places apart and equal pairs are drawn again; difficulty 1 turns the pair round.
     { "LengthRedrawnThenIntoTheLaterUnit", 0, 1,
-        joined({ units(0, 4, 5), units(3, 3, 5), units(3, 1, 5), { numberDrawFor(45) } }), "45", "m", "cm", "4500" },
-    { "TinyVolumeInLiterShowsAnExponent", 2, 1, joined({ units(3, 4, 6), { numberDrawFor(50) } }), "50", "mm3",
-        "liter", "5E-05" },
-    { "TinyVolumeInHectolitre", 2, 1, joined({ units(3, 5, 6), { numberDrawFor(50) } }), "50", "mm3", "hl", "5E-07" },
+        joined({ units(0, 4, 5), units(3, 3, 5), units(3, 1, 5), { numberDrawFor(45) } }), "45", "m", "cm",
+        "4500" },
+    { "TinyVolumeInLiterShowsAnExponent", 2, 1, joined({ units(3, 4, 6), { numberDrawFor(50) } }), "50",
+        "mm3", "liter", "5E-05" },
+    { "TinyVolumeInHectolitre", 2, 1, joined({ units(3, 5, 6), { numberDrawFor(50) } }), "50", "mm3", "hl",
+        "5E-07" },
     // 20 cm = 0,0002 km is below 0,01: the row turns into km -> cm with a new number.
     { "TinyFirstDrawTurnedRound", 0, 2,
-        joined({ units(3, 0, 5), { numberDrawFor(20), numberDrawFor(45), shiftDraw(2, 3) } }), "4,5", "km", "cm",
-        "450000" },
+        joined({ units(3, 0, 5), { numberDrawFor(20), numberDrawFor(45), shiftDraw(2, 3) } }), "4,5", "km",
+        "cm", "450000" },
     { "LargeEnoughFirstDrawKept", 0, 2,
-        joined({ units(3, 1, 5), { numberDrawFor(45), numberDrawFor(72), shiftDraw(1, 3) } }), "720", "cm", "m",
-        "7,2" },
-    { "HundredfoldArea", 1, 3, joined({ units(5, 3, 6), { numberDrawFor(72), shiftDraw(3, 5) } }), "7200", "cm\u00b2",
-        "m\u00b2", "0,72" },
-    { "HundredthOfHectolitres", 2, 3, joined({ units(5, 4, 6), { numberDrawFor(45), shiftDraw(4, 5) } }), "0,45",
-        "hl", "liter", "45" },
-    { "MixedRowDrawsItsQuantityFirst", 4, 1, joined({ { drawFor(1, 3, 0) }, units(2, 0, 6), { numberDrawFor(12) } }),
-        "12", "km\u00b2", "ar", "120000" },
-    { "MassIntoTheLaterUnit", 3, 1, joined({ units(1, 0, 3), { numberDrawFor(25) } }), "25", "t", "kg", "25000" },
+        joined({ units(3, 1, 5), { numberDrawFor(45), numberDrawFor(72), shiftDraw(1, 3) } }), "720", "cm",
+        "m", "7,2" },
+    { "HundredfoldArea", 1, 3, joined({ units(5, 3, 6), { numberDrawFor(72), shiftDraw(3, 5) } }), "7200",
+        "cm\u00b2", "m\u00b2", "0,72" },
+    { "HundredthOfHectolitres", 2, 3, joined({ units(5, 4, 6), { numberDrawFor(45), shiftDraw(4, 5) } }),
+        "0,45", "hl", "liter", "45" },
+    { "MixedRowDrawsItsQuantityFirst", 4, 1,
+        joined({ { drawFor(1, 3, 0) }, units(2, 0, 6), { numberDrawFor(12) } }), "12", "km\u00b2", "ar",
+        "120000" },
+    { "MassIntoTheLaterUnit", 3, 1, joined({ units(1, 0, 3), { numberDrawFor(25) } }), "25", "t", "kg",
+        "25000" },
     { "MassTenthKept", 3, 2,
-        joined({ units(1, 2, 3), { numberDrawFor(45), numberDrawFor(45), shiftDraw(0, 3) } }), "4,5", "kg", "g",
-        "4500" },
+        joined({ units(1, 2, 3), { numberDrawFor(45), numberDrawFor(45), shiftDraw(0, 3) } }), "4,5", "kg",
+        "g", "4500" },
     // 1 g = 0,000001 t is below 0,001: the row turns into t -> g, any distance apart.
     { "TinyMassTurnedRound", 3, 2,
         joined({ units(2, 0, 3), { numberDrawFor(10), numberDrawFor(45), shiftDraw(1, 3) } }), "45", "t", "g",
@@ -171,13 +182,14 @@ UnitOf findUnit(const std::string& name)
 bool onGrid(double value, double lowest, double highest, int denominator)
 {
     const double steps = value * denominator;
-    return value >= lowest - 1e-12 && value <= highest + 1e-12 && std::fabs(steps - std::nearbyint(steps)) < 1e-9;
+    return value >= lowest - 1e-12 && value <= highest + 1e-12
+        && std::fabs(steps - std::nearbyint(steps)) < 1e-9;
 }
 
 struct GivenRange {
     double lowest;
     double highest;
-    int denominator;   // the finest step of the given number: 1, 1/10, 1/100 or 1/1000
+    int denominator; // the finest step of the given number: 1, 1/10, 1/100 or 1/1000
 };
 
 GivenRange givenRange(int variant, int difficulty)
@@ -224,9 +236,11 @@ TEST_P(SeededConversionTest, UnitsNumbersAndAnswersKeepTheirRules)
             onPage.insert(from.quantity);
 
             const double given = parseLocaleNumber(page.label("Zahl1", row));
-            EXPECT_TRUE(onGrid(given, range.lowest, range.highest, range.denominator)) << page.label("Zahl1", row);
+            EXPECT_TRUE(onGrid(given, range.lowest, range.highest, range.denominator))
+                << page.label("Zahl1", row);
             // The answer belongs to the number as shown, whatever shifts it went through.
-            const double exact = given * unitFactor(from.quantity, from.index) / unitFactor(to.quantity, to.index);
+            const double exact
+                = given * unitFactor(from.quantity, from.index) / unitFactor(to.quantity, to.index);
             EXPECT_NEAR(page.expected[static_cast<std::size_t>(row)], exact, exact * 1e-13);
         }
         quantitiesSeen.insert(onPage.begin(), onPage.end());
@@ -251,9 +265,9 @@ TEST_P(SeededConversionTest, EveryDrawableUnitComesUp)
             unitsSeen.insert(page.label("E2", row));
         }
     });
-    const std::map<int, std::size_t> drawable { { GroessenExercise::Lengths, 5 }, { GroessenExercise::Areas, 6 },
-        { GroessenExercise::Volumes, 6 }, { GroessenExercise::Masses, difficulty() == 3 ? 4u : 3u },
-        { GroessenExercise::AnyQuantity, 17 } };
+    const std::map<int, std::size_t> drawable { { GroessenExercise::Lengths, 5 },
+        { GroessenExercise::Areas, 6 }, { GroessenExercise::Volumes, 6 },
+        { GroessenExercise::Masses, difficulty() == 3 ? 4u : 3u }, { GroessenExercise::AnyQuantity, 17 } };
     EXPECT_EQ(unitsSeen.size(), drawable.at(variant()));
 }
 

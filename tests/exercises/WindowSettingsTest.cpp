@@ -36,8 +36,7 @@ std::string recordStart(const std::string& labelWithSelection, int gap)
     return "12.12.2026" + spaces(8) + labelWithSelection + spaces(gap) + "1 ";
 }
 
-template <typename ExerciseType>
-std::function<std::unique_ptr<drill::Exercise>()> maker()
+template <typename ExerciseType> std::function<std::unique_ptr<drill::Exercise>()> maker()
 {
     return [] { return std::make_unique<ExerciseType>(); };
 }
@@ -45,27 +44,32 @@ std::function<std::unique_ptr<drill::Exercise>()> maker()
 const WindowRow windowRows[] {
     { "Addiere1", maker<exercises::AddiereExercise>(), 1, 90, recordStart("Addieren (1)", 22), true },
     { "Addiere3", maker<exercises::AddiereExercise>(), 3, 130, recordStart("Addieren (3)", 22), true },
-    { "Multipliziere2", maker<exercises::MultipliziereExercise>(), 2, 170, recordStart("Multiplizieren (2)", 15),
-        true },
-    { "Multipliziere4", maker<exercises::MultipliziereExercise>(), 4, 130, recordStart("Multiplizieren (4)", 15),
-        true },
+    { "Multipliziere2", maker<exercises::MultipliziereExercise>(), 2, 170,
+        recordStart("Multiplizieren (2)", 15), true },
+    { "Multipliziere4", maker<exercises::MultipliziereExercise>(), 4, 130,
+        recordStart("Multiplizieren (4)", 15), true },
     { "Kuerzen1", maker<exercises::KuerzenExercise>(), 1, 75, recordStart("Kürzen (1)", 26), false },
     { "Kuerzen3", maker<exercises::KuerzenExercise>(), 3, 120, recordStart("Kürzen (3)", 26), false },
-    { "GemZahl2", maker<exercises::GemZahlExercise>(), 2, 100, recordStart("Gemischte Zahlen (2)", 10), false },
-    { "BruchDez1", maker<exercises::BruchDezExercise>(), 1, 100, recordStart("Brüche in Prozent (1)", 10), false },
-    { "BruchDez3", maker<exercises::BruchDezExercise>(), 3, 160, recordStart("Brüche in Prozent (3)", 10), false },
-    { "BruchDez4", maker<exercises::BruchDezExercise>(), 4, 100, recordStart("Brüche in Prozent (4)", 10), false },
+    { "GemZahl2", maker<exercises::GemZahlExercise>(), 2, 100, recordStart("Gemischte Zahlen (2)", 10),
+        false },
+    { "BruchDez1", maker<exercises::BruchDezExercise>(), 1, 100, recordStart("Brüche in Prozent (1)", 10),
+        false },
+    { "BruchDez3", maker<exercises::BruchDezExercise>(), 3, 160, recordStart("Brüche in Prozent (3)", 10),
+        false },
+    { "BruchDez4", maker<exercises::BruchDezExercise>(), 4, 100, recordStart("Brüche in Prozent (4)", 10),
+        false },
     { "GroessenLengths1", maker<exercises::GroessenExercise>(), 1, 75, recordStart("Größen (1)", 24), false,
         exercises::GroessenExercise::Lengths },
     { "GroessenTimes2", maker<exercises::GroessenExercise>(), 2, 125, recordStart("Größen (2)", 24), false,
         exercises::GroessenExercise::Times },
-    { "GroessenMixedAreas3", maker<exercises::GroessenExercise>(), 3, 165, recordStart("Größen (3)", 24), false,
-        exercises::GroessenExercise::MixedAreas },
-    { "AnteilProzent1", maker<exercises::AnteilProzentExercise>(), 1, 75, recordStart("Anteil in Prozent (1)", 11),
-        false },
-    { "AnteilProzent3", maker<exercises::AnteilProzentExercise>(), 3, 120, recordStart("Anteil in Prozent (3)", 11),
-        false },
-    { "AnteilBruch2", maker<exercises::AnteilBruchExercise>(), 2, 120, recordStart("Anteil als Bruch (2)", 12), false },
+    { "GroessenMixedAreas3", maker<exercises::GroessenExercise>(), 3, 165, recordStart("Größen (3)", 24),
+        false, exercises::GroessenExercise::MixedAreas },
+    { "AnteilProzent1", maker<exercises::AnteilProzentExercise>(), 1, 75,
+        recordStart("Anteil in Prozent (1)", 11), false },
+    { "AnteilProzent3", maker<exercises::AnteilProzentExercise>(), 3, 120,
+        recordStart("Anteil in Prozent (3)", 11), false },
+    { "AnteilBruch2", maker<exercises::AnteilBruchExercise>(), 2, 120,
+        recordStart("Anteil als Bruch (2)", 12), false },
 };
 
 class WindowSettingsTest : public ::testing::TestWithParam<WindowRow> {
@@ -75,7 +79,8 @@ protected:
     {
         while (engine.view().marks[0] == drill::Mark::Empty) {
             const int box = engine.view().openBox;
-            engine.boxEdited(box, drill::toLocaleText(engine.view().page.expected[static_cast<std::size_t>(box)]));
+            engine.boxEdited(
+                box, drill::toLocaleText(engine.view().page.expected[static_cast<std::size_t>(box)]));
             engine.keyPressed(box, drill::keyEnter);
         }
         ASSERT_EQ(engine.view().marks[0], drill::Mark::Right);
@@ -101,7 +106,8 @@ TEST_P(WindowSettingsTest, FirstPageBudgetAndScoreRecordFollowTheSelection)
     engine.startStop();
     ASSERT_EQ(scores.records.size(), 1u);
     EXPECT_EQ(scores.records[0].substr(0, GetParam().recordStart.size()), GetParam().recordStart);
-    EXPECT_EQ(engine.view().summary.selectionText, "Schwierigkeitsgrad " + std::to_string(GetParam().difficulty));
+    EXPECT_EQ(
+        engine.view().summary.selectionText, "Schwierigkeitsgrad " + std::to_string(GetParam().difficulty));
 }
 
 TEST_P(WindowSettingsTest, TheCloseBoxEndsARunningRoundOnlyWhereTheWindowSaysSo)

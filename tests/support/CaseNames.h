@@ -1,7 +1,8 @@
 #pragma once
 
 // Names each parameterised case after its data, as the last argument of INSTANTIATE_TEST_SUITE_P:
-//   [](const auto& info) { return testing_support::caseName("typed", info.param.typed, "Is", verdictName(info.param.verdict)); }
+//   [](const auto& info) { return testing_support::caseName("typed", info.param.typed, "Is",
+//   verdictName(info.param.verdict)); }
 
 #include "drill/Exercise.h"
 
@@ -36,8 +37,7 @@ inline std::string validCaseName(std::string_view text)
 }
 
 // The pieces (texts, numbers) written one after the other, made a valid name.
-template <typename... Pieces>
-std::string caseName(const Pieces&... pieces)
+template <typename... Pieces> std::string caseName(const Pieces&... pieces)
 {
     std::ostringstream text;
     (text << ... << pieces);
@@ -48,14 +48,22 @@ std::string caseName(const Pieces&... pieces)
 inline std::string keyName(char32_t code)
 {
     switch (code) {
-    case drill::keyBackspace: return "backspace";
-    case drill::keyEnter: return "enter";
-    case U' ': return "blank";
-    case U',': return "comma";
-    case U'.': return "point";
-    case U'-': return "minus";
-    case U'+': return "plus";
-    default: break;
+    case drill::keyBackspace:
+        return "backspace";
+    case drill::keyEnter:
+        return "enter";
+    case U' ':
+        return "blank";
+    case U',':
+        return "comma";
+    case U'.':
+        return "point";
+    case U'-':
+        return "minus";
+    case U'+':
+        return "plus";
+    default:
+        break;
     }
     if (isNameCharacter(code))
         return std::string(1, static_cast<char>(code));
@@ -67,9 +75,12 @@ inline std::string keyName(char32_t code)
 inline std::string_view keyActionName(drill::KeyAction action)
 {
     switch (action) {
-    case drill::KeyAction::Pass: return "passes";
-    case drill::KeyAction::TypeComma: return "typesComma";
-    case drill::KeyAction::Discard: return "discarded";
+    case drill::KeyAction::Pass:
+        return "passes";
+    case drill::KeyAction::TypeComma:
+        return "typesComma";
+    case drill::KeyAction::Discard:
+        return "discarded";
     }
     return "unknown";
 }
@@ -77,10 +88,14 @@ inline std::string_view keyActionName(drill::KeyAction action)
 inline std::string_view verdictName(const drill::Verdict& verdict)
 {
     switch (verdict.kind) {
-    case drill::Verdict::Kind::Right: return "Right";
-    case drill::Verdict::Kind::Wrong: return "Wrong";
-    case drill::Verdict::Kind::NextBox: return "NextBox";
-    case drill::Verdict::Kind::Hint: return "Hint";
+    case drill::Verdict::Kind::Right:
+        return "Right";
+    case drill::Verdict::Kind::Wrong:
+        return "Wrong";
+    case drill::Verdict::Kind::NextBox:
+        return "NextBox";
+    case drill::Verdict::Kind::Hint:
+        return "Hint";
     }
     return "Unknown";
 }

@@ -15,9 +15,8 @@ struct WindowTestServices {
     drill::Session session;
     RecordingSink scores;
     std::uint64_t seed = 7;
-    std::function<std::unique_ptr<drill::RandomSource>()> makeRandom = [this] {
-        return std::make_unique<drill::MersenneRandom>(seed);
-    };
+    std::function<std::unique_ptr<drill::RandomSource>()> makeRandom
+        = [this] { return std::make_unique<drill::MersenneRandom>(seed); };
 
     ui::WindowServices forWindow()
     {
