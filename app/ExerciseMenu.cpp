@@ -1,13 +1,13 @@
 #include "app/ExerciseMenu.h"
 
-#include "exercises/AddiereWindow.h"
-#include "exercises/AnteilBruchWindow.h"
-#include "exercises/AnteilProzentWindow.h"
-#include "exercises/BruchDezWindow.h"
-#include "exercises/GemZahlWindow.h"
-#include "exercises/GroessenWindow.h"
-#include "exercises/KuerzenWindow.h"
-#include "exercises/MultipliziereWindow.h"
+#include "windows/AddiereWindow.h"
+#include "windows/AnteilBruchWindow.h"
+#include "windows/AnteilProzentWindow.h"
+#include "windows/BruchDezWindow.h"
+#include "windows/GemZahlWindow.h"
+#include "windows/GroessenWindow.h"
+#include "windows/KuerzenWindow.h"
+#include "windows/MultipliziereWindow.h"
 
 namespace app {
 

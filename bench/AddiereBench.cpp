@@ -1,5 +1,5 @@
-#include "exercises/Addiere.h"
-#include "exercises/AddiereWindow.h"
+#include "exercises/operands/Addiere.h"
+#include "windows/AddiereWindow.h"
 
 #include "WindowBench.h"
 

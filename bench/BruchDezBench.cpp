@@ -1,5 +1,5 @@
-#include "exercises/BruchDez.h"
-#include "exercises/BruchDezWindow.h"
+#include "exercises/shares/BruchDez.h"
+#include "windows/BruchDezWindow.h"
 
 #include "WindowBench.h"
 

@@ -1,8 +1,8 @@
-#include "exercises/FractionBoxes.h"
-#include "exercises/GemZahl.h"
-#include "exercises/GemZahlWindow.h"
-#include "exercises/Kuerzen.h"
-#include "exercises/KuerzenWindow.h"
+#include "exercises/BoxGroups.h"
+#include "exercises/fractions/GemZahl.h"
+#include "windows/GemZahlWindow.h"
+#include "exercises/fractions/Kuerzen.h"
+#include "windows/KuerzenWindow.h"
 
 #include "WindowBench.h"
 

@@ -1,6 +1,6 @@
-#include "exercises/Groessen.h"
-#include "exercises/GroessenBoxes.h"
-#include "exercises/GroessenWindow.h"
+#include "exercises/quantities/Groessen.h"
+#include "exercises/quantities/GroessenBoxes.h"
+#include "windows/GroessenWindow.h"
 
 #include "QuantityTexts.h"
 #include "TypedNumbers.h"

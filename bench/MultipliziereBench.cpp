@@ -1,5 +1,5 @@
-#include "exercises/Multipliziere.h"
-#include "exercises/MultipliziereWindow.h"
+#include "exercises/operands/Multipliziere.h"
+#include "windows/MultipliziereWindow.h"
 
 #include "TypedNumbers.h"
 #include "WindowBench.h"

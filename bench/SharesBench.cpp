@@ -1,8 +1,8 @@
-#include "exercises/AnteilBruch.h"
-#include "exercises/AnteilBruchWindow.h"
-#include "exercises/AnteilProzent.h"
-#include "exercises/AnteilProzentWindow.h"
-#include "exercises/Shares.h"
+#include "exercises/shares/AnteilBruch.h"
+#include "windows/AnteilBruchWindow.h"
+#include "exercises/shares/AnteilProzent.h"
+#include "windows/AnteilProzentWindow.h"
+#include "exercises/shares/Shares.h"
 
 #include "WindowBench.h"
 

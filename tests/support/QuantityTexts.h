@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercises/QuantityUnits.h"
+#include "exercises/quantities/QuantityUnits.h"
 
 #include <QString>
 
