@@ -9,6 +9,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Labels.h"
 #include "ui/PictureArea.h"
+#include "windows/Catalogue.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -39,13 +40,12 @@ QLabel* makeOrangeLabel(QWidget* parent, const QString& name, const QString& tex
 }
 } // namespace
 
-Hauptseite::Hauptseite(ShellServices services, std::vector<ExerciseEntry> entries)
+Hauptseite::Hauptseite(ShellServices services)
     : QMainWindow(nullptr,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
             | Qt::WindowCloseButtonHint)
     , services_(std::move(services))
-    , entries_(std::move(entries))
-    , windows_(entries_.size())
+    , windows_(windows::catalogue().size())
 {
     setObjectName(QStringLiteral("Hauptseite"));
     setWindowTitle(QStringLiteral("Trelomat 6 - Version 2.0"));
@@ -61,7 +61,7 @@ Hauptseite::Hauptseite(ShellServices services, std::vector<ExerciseEntry> entrie
 // the main window, deleted outright so that none of their close handlers runs.
 Hauptseite::~Hauptseite()
 {
-    for (const QPointer<ui::ExerciseFrame>& window : windows_)
+    for (const QPointer<ui::ExerciseWindow>& window : windows_)
         delete window.data();
 }
 
@@ -112,10 +112,9 @@ void Hauptseite::buildMenu()
 {
     QMenu* choice = menuBar()->addMenu(QStringLiteral("Auswahl"));
     choice->setObjectName(QStringLiteral("MnuAuswahl"));
-    for (std::size_t index = 0; index < entries_.size(); ++index) {
-        const ExerciseEntry& entry = entries_[index];
-        QAction* action = addEntry(choice, entry.name, entry.caption);
-        action->setEnabled(static_cast<bool>(entry.open));
+    const std::vector<windows::ExerciseEntry>& entries = windows::catalogue();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        QAction* action = addEntry(choice, entries[index].action, entries[index].menuText);
         connect(action, &QAction::triggered, this, [this, index] { openExercise(index); });
     }
 
@@ -155,10 +154,10 @@ void Hauptseite::form_activate()
 
 void Hauptseite::openExercise(std::size_t entry)
 {
-    QPointer<ui::ExerciseFrame>& window = windows_[entry];
+    QPointer<ui::ExerciseWindow>& window = windows_[entry];
     if (!window) {
-        window = entries_[entry].open(services_.windows);
-        connect(window, &ui::ExerciseFrame::returnedToMain, this, &Hauptseite::exerciseReturned);
+        window = windows::openWindow(windows::catalogue()[entry], services_.windows);
+        connect(window, &ui::ExerciseWindow::returnedToMain, this, &Hauptseite::exerciseReturned);
     }
     // Some window managers place a window anew each time it is shown; the pupil expects the
     // main window back where it was.

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/ExerciseMenu.h"
-#include "ui/ExerciseFrame.h"
+#include "ui/ExerciseWindow.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -37,7 +36,7 @@ struct ShellServices {
 class Hauptseite final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Hauptseite(ShellServices services, std::vector<ExerciseEntry> entries = exerciseEntries());
+    explicit Hauptseite(ShellServices services);
     ~Hauptseite() override;
 
     // Program start: the start-up work, then the window.
@@ -69,8 +68,7 @@ private:
     void form_Unload();
 
     ShellServices services_;
-    std::vector<ExerciseEntry> entries_;
-    std::vector<QPointer<ui::ExerciseFrame>> windows_; // one per entry, while it exists
+    std::vector<QPointer<ui::ExerciseWindow>> windows_; // one per catalogue entry, while it exists
     QPoint placeBeforeExercise_;
     ui::PictureArea* picBild_ = nullptr;
     ScoreViewer* picErgebnis_ = nullptr; // the viewer, once opened

@@ -3,7 +3,6 @@
 #include "ui/Labels.h"
 
 #include "drill/ScoreLog.h"
-#include "ui/ExerciseFrame.h"
 #include "ui/KeyButton.h"
 
 #include <QHBoxLayout>

@@ -1,5 +1,4 @@
 #include "exercises/operands/Addiere.h"
-#include "windows/AddiereWindow.h"
 
 #include "WindowBench.h"
 
@@ -21,8 +20,8 @@ QString rowAnswer(const QWidget& window, int row)
 
 void AddiereEnterUntilMarkShown(benchmark::State& state)
 {
-    bench::timeEnterUntilMarkShown<exercises::AddiereWindow>(
-        state, 3, [](const QWidget& window, int row) { return QStringList { rowAnswer(window, row) }; });
+    bench::timeEnterUntilMarkShown(state, "Addiere", 3,
+        [](const QWidget& window, int row) { return QStringList { rowAnswer(window, row) }; });
 }
 BENCHMARK(AddiereEnterUntilMarkShown)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -1,5 +1,4 @@
 #include "exercises/shares/BruchDez.h"
-#include "windows/BruchDezWindow.h"
 
 #include "WindowBench.h"
 
@@ -17,14 +16,14 @@ BENCHMARK(BruchDezGeneratePage)->DenseRange(1, 4)->Repetitions(5)->ReportAggrega
 // The row's expected numbers, in the order its boxes open.
 QStringList bruchDezAnswer(const QWidget& window, int row)
 {
-    const drill::Page& page = static_cast<const exercises::BruchDezWindow&>(window).engine().view().page;
+    const drill::Page& page = static_cast<const ui::ExerciseWindow&>(window).engine().view().page;
     const auto expected = [&](ShareBox group) {
         return QString::fromStdString(
             drill::toLocaleText(page.expected[static_cast<std::size_t>(exercises::boxOf(group, row))]));
     };
-    if (page.difficulty == BruchDezExercise::estimating)
+    if (page.selection.difficulty == BruchDezExercise::estimating)
         return { expected(ShareBox::Percentage) };
-    switch (page.rowType[static_cast<std::size_t>(row)]) {
+    switch (page.rowTypeOf(row)) {
     case BruchDezExercise::DecimalGiven:
         return { expected(ShareBox::Numerator), expected(ShareBox::Denominator),
             expected(ShareBox::Percentage) };
@@ -38,8 +37,7 @@ QStringList bruchDezAnswer(const QWidget& window, int row)
 
 void BruchDezEnterUntilMarkShown(benchmark::State& state)
 {
-    bench::timeEnterUntilMarkShown<exercises::BruchDezWindow>(
-        state, static_cast<int>(state.range(0)), bruchDezAnswer);
+    bench::timeEnterUntilMarkShown(state, "BruchDez", static_cast<int>(state.range(0)), bruchDezAnswer);
 }
 BENCHMARK(BruchDezEnterUntilMarkShown)
     ->Arg(3)

@@ -1,8 +1,6 @@
 #include "exercises/BoxGroups.h"
 #include "exercises/fractions/GemZahl.h"
-#include "windows/GemZahlWindow.h"
 #include "exercises/fractions/Kuerzen.h"
-#include "windows/KuerzenWindow.h"
 
 #include "WindowBench.h"
 
@@ -60,11 +58,11 @@ QStringList gemZahlAnswer(const QWidget& window, int row)
 
 void KuerzenEnterUntilMarkShown(benchmark::State& state)
 {
-    bench::timeEnterUntilMarkShown<exercises::KuerzenWindow>(state, 3, kuerzenAnswer);
+    bench::timeEnterUntilMarkShown(state, "kuerzen", 3, kuerzenAnswer);
 }
 void GemZahlEnterUntilMarkShown(benchmark::State& state)
 {
-    bench::timeEnterUntilMarkShown<exercises::GemZahlWindow>(state, 3, gemZahlAnswer);
+    bench::timeEnterUntilMarkShown(state, "GemZahl", 3, gemZahlAnswer);
 }
 BENCHMARK(KuerzenEnterUntilMarkShown)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(GemZahlEnterUntilMarkShown)->Repetitions(5)->ReportAggregatesOnly(true);

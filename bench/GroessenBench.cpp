@@ -1,6 +1,5 @@
 #include "exercises/quantities/Groessen.h"
 #include "exercises/quantities/GroessenBoxes.h"
-#include "windows/GroessenWindow.h"
 
 #include "QuantityTexts.h"
 #include "TypedNumbers.h"
@@ -57,12 +56,11 @@ QStringList timeAnswer(const QWidget& window, int row)
 
 void GroessenConversionEnterUntilMarkShown(benchmark::State& state)
 {
-    bench::timeEnterUntilMarkShown<exercises::GroessenWindow>(
-        state, 3, conversionAnswer, GroessenExercise::AnyQuantity);
+    bench::timeEnterUntilMarkShown(state, "Größen", 3, conversionAnswer, GroessenExercise::AnyQuantity);
 }
 void GroessenTimesEnterUntilMarkShown(benchmark::State& state)
 {
-    bench::timeEnterUntilMarkShown<exercises::GroessenWindow>(state, 3, timeAnswer, GroessenExercise::Times);
+    bench::timeEnterUntilMarkShown(state, "Größen", 3, timeAnswer, GroessenExercise::Times);
 }
 BENCHMARK(GroessenConversionEnterUntilMarkShown)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(GroessenTimesEnterUntilMarkShown)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -1,5 +1,4 @@
 #include "exercises/operands/Multipliziere.h"
-#include "windows/MultipliziereWindow.h"
 
 #include "TypedNumbers.h"
 #include "WindowBench.h"
@@ -23,8 +22,8 @@ QString rowAnswer(const QWidget& window, int row)
 
 void MultipliziereEnterUntilMarkShown(benchmark::State& state)
 {
-    bench::timeEnterUntilMarkShown<exercises::MultipliziereWindow>(
-        state, 3, [](const QWidget& window, int row) { return QStringList { rowAnswer(window, row) }; });
+    bench::timeEnterUntilMarkShown(state, "Multipliziere", 3,
+        [](const QWidget& window, int row) { return QStringList { rowAnswer(window, row) }; });
 }
 BENCHMARK(MultipliziereEnterUntilMarkShown)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -1,7 +1,5 @@
 #include "exercises/shares/AnteilBruch.h"
-#include "windows/AnteilBruchWindow.h"
 #include "exercises/shares/AnteilProzent.h"
-#include "windows/AnteilProzentWindow.h"
 #include "exercises/shares/Shares.h"
 
 #include "WindowBench.h"
@@ -75,11 +73,11 @@ QStringList anteilBruchAnswer(const QWidget& window, int row)
 
 void AnteilProzentEnterUntilMarkShown(benchmark::State& state)
 {
-    bench::timeEnterUntilMarkShown<exercises::AnteilProzentWindow>(state, 3, anteilProzentAnswer);
+    bench::timeEnterUntilMarkShown(state, "AnteilProzent", 3, anteilProzentAnswer);
 }
 void AnteilBruchEnterUntilMarkShown(benchmark::State& state)
 {
-    bench::timeEnterUntilMarkShown<exercises::AnteilBruchWindow>(state, 3, anteilBruchAnswer);
+    bench::timeEnterUntilMarkShown(state, "AnteilBruch", 3, anteilBruchAnswer);
 }
 BENCHMARK(AnteilProzentEnterUntilMarkShown)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(AnteilBruchEnterUntilMarkShown)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -4,7 +4,8 @@
 #include "drill/NumberText.h"
 #include "drill/Random.h"
 #include "ui/AnswerBox.h"
-#include "ui/ExerciseFrame.h"
+#include "ui/ExerciseWindow.h"
+#include "windows/Catalogue.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <memory>
 
 namespace bench {
 
@@ -24,7 +26,7 @@ template <typename Exercise> void timeGeneratePage(benchmark::State& state, int 
     const Exercise exercise;
     drill::MersenneRandom random(42);
     for (auto _ : state)
-        benchmark::DoNotOptimize(exercise.generatePage(difficulty, variant, random));
+        benchmark::DoNotOptimize(exercise.generatePage({ difficulty, variant }, random));
 }
 
 // The number a row label shows, e.g. column "Zahl1" of row 2.
@@ -45,20 +47,21 @@ using RowAnswer = std::function<QStringList(const QWidget& window, int row)>;
 
 // From the Enter that completes a row until its mark is painted. The row's earlier boxes are
 // typed and confirmed outside the measurement; a new round starts whenever one ends.
-template <typename Window>
-void timeEnterUntilMarkShown(
-    benchmark::State& state, int difficulty, const RowAnswer& answerOf, int variant = 0)
+inline void timeEnterUntilMarkShown(benchmark::State& state, const char* windowName, int difficulty,
+    const RowAnswer& answerOf, int variant = 0)
 {
     testing_support::WindowTestServices services;
-    Window window(services.forWindow());
+    const std::unique_ptr<ui::ExerciseWindow> shown(
+        windows::openWindow(windows::entryOfWindow(QString::fromUtf8(windowName)), services.forWindow()));
+    ui::ExerciseWindow& window = *shown;
     window.show();
-    window.template findChild<QRadioButton*>(QStringLiteral("Option%1").arg(difficulty))->click();
-    if (auto* variants = window.template findChild<QComboBox*>(QStringLiteral("cmbAuswahl"))) {
+    window.findChild<QRadioButton*>(QStringLiteral("Option%1").arg(difficulty))->click();
+    if (auto* variants = window.findChild<QComboBox*>(QStringLiteral("cmbAuswahl"))) {
         QTest::keyClick(variants, Qt::Key_Home);
         for (int step = 0; step < variant; ++step)
             QTest::keyClick(variants, Qt::Key_Down);
     }
-    auto* startStop = window.template findChild<QPushButton*>(QStringLiteral("StartStop"));
+    auto* startStop = window.findChild<QPushButton*>(QStringLiteral("StartStop"));
     const auto openBox = [&window] { return qobject_cast<ui::AnswerBox*>(window.focusWidget()); };
     for (auto _ : state) {
         state.PauseTiming();

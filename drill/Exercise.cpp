@@ -3,17 +3,8 @@
 #include "drill/NumberText.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace drill {
-
-const std::string& Page::label(std::string_view column, int row) const
-{
-    for (const LabelColumn& labels : this->labels)
-        if (labels.name == column)
-            return labels.texts.at(static_cast<std::size_t>(row));
-    throw std::out_of_range("no label column " + std::string(column));
-}
 
 KeyFilter::Outcome KeyFilter::classify(char32_t code) const
 {

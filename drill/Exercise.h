@@ -3,36 +3,60 @@
 #include "drill/Random.h"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace drill {
 
 inline constexpr int rowsPerPage = 5;
 
-// One column of row labels, e.g. "Zahl1" with the first operand of each row. Its labels are
-// numbered from firstIndex: a column "E1" from 5 names `E1_5` .. `E1_9`.
-struct LabelColumn {
-    std::string name;
-    std::array<std::string, rowsPerPage> texts;
-    int firstIndex = 0;
+// The text of one kind of label in each row of a page.
+using RowTexts = std::array<std::string, rowsPerPage>;
+
+// What the pupil chose for a round: the difficulty and, in windows with a list, the variant.
+struct Selection {
+    int difficulty = 1;
+    int variant = 0;
+    bool operator==(const Selection&) const = default;
 };
 
-// A generated page as the pupil sees it: the row labels, the text of every box (given numbers
-// shown, answer boxes empty) and the number that belongs to each box, shown or expected.
+// A variant as a window's list offers it: the exercise's own number for it and its caption.
+struct NamedVariant {
+    int id = 0;
+    std::string_view caption;
+};
+
+// An exercise names the columns of row labels its pages fill by an enum of its own; a window's
+// layout places a label for each of them, so that page and layout meet by type, not by name.
+template <typename Column>
+concept LabelColumnId = std::is_enum_v<Column>;
+
+// A generated page as the pupil sees it: the texts of the row labels, the text of every box
+// (given numbers shown, answer boxes empty) and the number that belongs to each box, shown or
+// expected. It carries the selection it was drawn for, which some checks judge by.
 struct Page {
-    std::vector<LabelColumn> labels;
+    Selection selection;
+    std::map<int, RowTexts> labels; // by label column id; a page fills only its own columns
     std::vector<std::string> boxTexts;
     std::vector<double> expected;
     std::array<int, rowsPerPage> rowType {};
     std::array<std::string, rowsPerPage> hints {}; // shown beside the rows of a fresh page
-    // The selection the page was drawn for, which some checks judge by; the engine records it.
-    int difficulty = 1;
-    int variant = 0;
 
-    const std::string& label(std::string_view column, int row) const;
+    template <LabelColumnId Column> RowTexts& labelsOf(Column column)
+    {
+        return labels[static_cast<int>(column)];
+    }
+    // Throws std::out_of_range when the page has no such column.
+    template <LabelColumnId Column> const std::string& label(Column column, int row) const
+    {
+        return labels.at(static_cast<int>(column)).at(static_cast<std::size_t>(row));
+    }
+    // The row's task type, for pages whose rows differ in kind.
+    int rowTypeOf(int row) const { return rowType.at(static_cast<std::size_t>(row)); }
 };
 
 // What an accepted Enter leads to: the row is judged, the next box of the row opens, or the
@@ -98,6 +122,7 @@ struct WindowSettings {
     std::string_view scoreLabel; // ends in "("
     int scoreGap = 0; // blanks after the label's ")"
     int boxCount = rowsPerPage;
+    int labelColumns = 0; // the label columns its pages fill, with ids 0 .. labelColumns - 1
     KeyFilter keyFilter;
     BudgetRule initialBudget = nullptr;
     bool closeEndsRound = false; // the close box ends a running round as Stop does
@@ -110,7 +135,8 @@ class Exercise {
 public:
     virtual ~Exercise() = default;
     virtual const WindowSettings& settings() const = 0;
-    virtual Page generatePage(int difficulty, int variant, RandomSource& random) const = 0;
+    // Draws a page for the selection; the page records the selection it was drawn for.
+    virtual Page generatePage(Selection selection, RandomSource& random) const = 0;
     // The box that awaits the first answer of a row.
     virtual int openingBox(const Page& page, int row) const;
     // Judges an accepted Enter in `box` of `row`; the box texts are already normalised.

@@ -1,18 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
-#include <initializer_list>
 #include <random>
 
 namespace drill {
 
-// Uniform draws r with 0 <= r < 1. Generators hold some draws in single precision, as the
-// tasks were designed that way; those come from drawSingle and can never be 1.
+// Uniform draws r with 0 <= r < 1, in single precision, as the tasks were designed that way;
+// a draw can never be 1.
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
-    virtual double draw() = 0;
     virtual float drawSingle() = 0;
 };
 
@@ -20,25 +17,10 @@ public:
 class MersenneRandom final : public RandomSource {
 public:
     explicit MersenneRandom(std::uint64_t seed);
-    double draw() override;
     float drawSingle() override;
 
 private:
     std::mt19937_64 engine_;
-};
-
-// Returns the given values in order; for tests that need exact draws.
-class ScriptedRandom final : public RandomSource {
-public:
-    ScriptedRandom() = default;
-    ScriptedRandom(std::initializer_list<double> values);
-    void add(std::initializer_list<double> values);
-    std::size_t remaining() const { return values_.size(); }
-    double draw() override;
-    float drawSingle() override;
-
-private:
-    std::deque<double> values_;
 };
 
 // floor(r * count) + first: one of count whole numbers starting at first.

@@ -69,9 +69,7 @@ void RoundEngine::start()
 void RoundEngine::newPage()
 {
     view_.marks.fill(Mark::Empty);
-    view_.page = exercise_.generatePage(state_.difficulty, state_.variant, services_.random);
-    view_.page.difficulty = state_.difficulty;
-    view_.page.variant = state_.variant;
+    view_.page = exercise_.generatePage({ state_.difficulty, state_.variant }, services_.random);
     view_.hints = view_.page.hints;
     view_.boxTexts = view_.page.boxTexts;
     view_.boxTexts.resize(static_cast<std::size_t>(exercise_.settings().boxCount));

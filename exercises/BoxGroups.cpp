@@ -4,9 +4,10 @@
 
 namespace exercises {
 
-drill::Page emptyPage(int boxCount)
+drill::Page emptyPage(drill::Selection selection, int boxCount)
 {
     drill::Page page;
+    page.selection = selection;
     page.boxTexts.assign(static_cast<std::size_t>(boxCount), {});
     page.expected.assign(static_cast<std::size_t>(boxCount), 0.0);
     return page;

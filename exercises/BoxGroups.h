@@ -32,8 +32,8 @@ template <typename Group = BoxGroup>
 requires std::is_enum_v<Group>
 constexpr Group groupOf(int box) { return static_cast<Group>(box / drill::rowsPerPage); }
 
-// A page with every box empty and every box's number 0, for a generator to fill.
-drill::Page emptyPage(int boxCount);
+// A page for the selection with every box empty and every box's number 0, for a generator to fill.
+drill::Page emptyPage(drill::Selection selection, int boxCount);
 
 // Writes the box's number into the box, as the pupil sees a given number.
 void showBox(drill::Page& page, int box);

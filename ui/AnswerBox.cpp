@@ -1,7 +1,11 @@
 #include "ui/AnswerBox.h"
 
+#include "ui/Labels.h"
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -62,6 +66,15 @@ void AnswerBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         break;
     }
+}
+
+void styleAnswerBox(AnswerBox* box, const BoxStyle& style)
+{
+    box->setFont(arialFont(style.pointSize));
+    box->setAlignment(style.alignment);
+    reserveWidthFor(box, style.widestTexts);
+    // A line edit would otherwise take the room of some twenty characters.
+    box->setFixedWidth(std::max(style.width, box->minimumWidth()));
 }
 
 void AnswerBox::inputMethodEvent(QInputMethodEvent* event)

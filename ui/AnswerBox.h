@@ -3,6 +3,7 @@
 #include "drill/Exercise.h"
 
 #include <QLineEdit>
+#include <QStringList>
 
 #include <functional>
 
@@ -26,5 +27,16 @@ protected:
 private:
     KeyHook hook_;
 };
+
+// How a layout shapes an answer box: its font, where its text stands, and one width for its
+// life that holds at least `width` pixels and each of the widest texts whole.
+struct BoxStyle {
+    double pointSize;
+    int width = 0;
+    QStringList widestTexts = {};
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+void styleAnswerBox(AnswerBox* box, const BoxStyle& style);
 
 } // namespace ui

@@ -59,6 +59,18 @@ int lineEditWidth(const QLineEdit& box, int textWidth)
 }
 } // namespace
 
+QString indexedName(const QString& name, int index)
+{
+    return name + QLatin1Char('_') + QString::number(index);
+}
+
+void keepRoomWhenHidden(QWidget* control)
+{
+    QSizePolicy keepRoom = control->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(keepRoom);
+}
+
 void paintWhite(QWidget* control)
 {
     control->setAutoFillBackground(true);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 class QLabel;
 class QWidget;
 
@@ -20,6 +22,21 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
 
 // Fills the control's background white, as the numbers given on a page stand.
 void paintWhite(QWidget* control);
+
+// The name of a control of an indexed array: "Zahl1" and 2 give `Zahl1_2`.
+QString indexedName(const QString& name, int index);
+
+// A control that comes and goes keeps its room, so that its neighbours never move.
+void keepRoomWhenHidden(QWidget* control);
+
+// Sets a control's text only when it differs, so that an unchanged text neither repaints nor
+// makes a screen reader speak again.
+template <typename Control> void setTextIfChanged(Control* control, const std::string& text)
+{
+    const QString shown = QString::fromStdString(text);
+    if (control->text() != shown)
+        control->setText(shown);
+}
 
 // Makes a label or answer box at least wide enough to show each of the texts whole in its
 // own font, so that no number is ever cut off.

@@ -9,9 +9,6 @@ struct Fraction {
     bool operator==(const Fraction&) const = default;
 };
 
-// Euclid's algorithm on two whole numbers of at least 1, in either order.
-int greatestCommonDivisor(int a, int b);
-
 // The same fraction in lowest terms; numerator and denominator must be at least 1.
 Fraction lowestTerms(Fraction fraction);
 

@@ -50,8 +50,6 @@ std::span<const BoxGroup> givenSide(int rowType)
     return improperSide;
 }
 
-int rowTypeOf(const drill::Page& page, int row) { return page.rowType.at(static_cast<std::size_t>(row)); }
-
 } // namespace
 
 const drill::WindowSettings& GemZahlExercise::settings() const
@@ -68,10 +66,10 @@ const drill::WindowSettings& GemZahlExercise::settings() const
     return gemZahl;
 }
 
-drill::Page GemZahlExercise::generatePage(int difficulty, int, drill::RandomSource& random) const
+drill::Page GemZahlExercise::generatePage(drill::Selection selection, drill::RandomSource& random) const
 {
-    const DrawRanges ranges = rangesFor(difficulty);
-    drill::Page page = emptyPage(fractionBoxCount);
+    const DrawRanges ranges = rangesFor(selection.difficulty);
+    drill::Page page = emptyPage(selection, fractionBoxCount);
     for (int row = 0; row < drill::rowsPerPage; ++row) {
         const int whole = drill::drawFloor(random.drawSingle(), ranges.wholeCount, ranges.wholeFirst);
         const int denominator
@@ -95,13 +93,13 @@ drill::Page GemZahlExercise::generatePage(int difficulty, int, drill::RandomSour
 
 int GemZahlExercise::openingBox(const drill::Page& page, int row) const
 {
-    return boxOf(entryGroups(rowTypeOf(page, row)).front(), row);
+    return boxOf(entryGroups(page.rowTypeOf(row)).front(), row);
 }
 
 drill::Verdict GemZahlExercise::judge(
     const drill::Page& page, int row, int box, const std::vector<std::string>& boxTexts) const
 {
-    const std::span<const BoxGroup> entry = entryGroups(rowTypeOf(page, row));
+    const std::span<const BoxGroup> entry = entryGroups(page.rowTypeOf(row));
     const auto entryStep = std::find(entry.begin(), entry.end(), groupOf(box));
     if (entryStep == entry.end())
         return drill::Verdict::wrong();

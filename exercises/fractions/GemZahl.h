@@ -12,7 +12,7 @@ public:
     enum RowType { MixedGiven = 1, ImproperGiven = 2 };
 
     const drill::WindowSettings& settings() const override;
-    drill::Page generatePage(int difficulty, int variant, drill::RandomSource& random) const override;
+    drill::Page generatePage(drill::Selection selection, drill::RandomSource& random) const override;
     int openingBox(const drill::Page& page, int row) const override;
     drill::Verdict judge(
         const drill::Page& page, int row, int box, const std::vector<std::string>& boxTexts) const override;

@@ -73,10 +73,10 @@ const drill::WindowSettings& KuerzenExercise::settings() const
     return kuerzen;
 }
 
-drill::Page KuerzenExercise::generatePage(int difficulty, int, drill::RandomSource& random) const
+drill::Page KuerzenExercise::generatePage(drill::Selection selection, drill::RandomSource& random) const
 {
-    const DrawRanges ranges = rangesFor(difficulty);
-    drill::Page page = emptyPage(fractionBoxCount);
+    const DrawRanges ranges = rangesFor(selection.difficulty);
+    drill::Page page = emptyPage(selection, fractionBoxCount);
     for (int row = 0; row < drill::rowsPerPage; ++row) {
         const Task task = drawTask(ranges, random);
         const Fraction expanded { task.lowest.numerator * task.factor,

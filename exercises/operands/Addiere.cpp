@@ -74,6 +74,7 @@ const drill::WindowSettings& AddiereExercise::settings() const
         .scoreLabel = "Addieren (",
         .scoreGap = 22,
         .boxCount = drill::rowsPerPage,
+        .labelColumns = operandLabelColumns,
         .keyFilter
         = { .commaPasses = true, .minusPasses = true, .point = drill::KeyFilter::Point::BecomesComma },
         .initialBudget = budgetFor,
@@ -83,13 +84,13 @@ const drill::WindowSettings& AddiereExercise::settings() const
     return addiere;
 }
 
-drill::Page AddiereExercise::generatePage(int difficulty, int variant, drill::RandomSource& random) const
+drill::Page AddiereExercise::generatePage(drill::Selection selection, drill::RandomSource& random) const
 {
-    const ModeRanges ranges = rangesFor(drill::modeOf(difficulty, variant));
-    drill::Page page = operandRowsPage();
-    auto& first = page.labels[0].texts;
-    auto& sign = page.labels[1].texts;
-    auto& second = page.labels[2].texts;
+    const ModeRanges ranges = rangesFor(drill::modeOf(selection.difficulty, selection.variant));
+    drill::Page page = operandRowsPage(selection);
+    auto& first = page.labelsOf(OperandLabel::First);
+    auto& sign = page.labelsOf(OperandLabel::Operator);
+    auto& second = page.labelsOf(OperandLabel::Second);
 
     for (int row = 0; row < drill::rowsPerPage; ++row) {
         second[row] = drawBase(ranges, random);
@@ -109,7 +110,7 @@ drill::Page AddiereExercise::generatePage(int difficulty, int variant, drill::Ra
         // Half of the subtractions become a - (a - b), so the answer is the former b. The
         // difference is written to the hundredth, the finest step an operand has, so that the
         // floating-point noise of the subtraction never reaches the screen.
-        if (random.drawSingle() > 0.5f && sign[row] == minusSign && variant == 0) {
+        if (random.drawSingle() > 0.5f && sign[row] == minusSign && selection.variant == PositiveNumbers) {
             second[row] = toLocaleText(std::nearbyint(expected * 100) / 100);
             expected = difference(first[row], second[row]);
         }

@@ -83,6 +83,7 @@ const drill::WindowSettings& MultipliziereExercise::settings() const
         .scoreLabel = "Multiplizieren (",
         .scoreGap = 15,
         .boxCount = drill::rowsPerPage,
+        .labelColumns = operandLabelColumns,
         .keyFilter = { .commaPasses = true,
             .minusPasses = false,
             .point = drill::KeyFilter::Point::BecomesCommaQuietly },
@@ -93,14 +94,13 @@ const drill::WindowSettings& MultipliziereExercise::settings() const
     return multipliziere;
 }
 
-drill::Page MultipliziereExercise::generatePage(
-    int difficulty, int /*variant*/, drill::RandomSource& random) const
+drill::Page MultipliziereExercise::generatePage(drill::Selection selection, drill::RandomSource& random) const
 {
-    const DifficultyRanges ranges = rangesFor(difficulty);
-    drill::Page page = operandRowsPage();
-    auto& first = page.labels[0].texts;
-    auto& sign = page.labels[1].texts;
-    auto& second = page.labels[2].texts;
+    const DifficultyRanges ranges = rangesFor(selection.difficulty);
+    drill::Page page = operandRowsPage(selection);
+    auto& first = page.labelsOf(OperandLabel::First);
+    auto& sign = page.labelsOf(OperandLabel::Operator);
+    auto& second = page.labelsOf(OperandLabel::Second);
 
     for (int row = 0; row < drill::rowsPerPage; ++row) {
         const Factors factors = drawFactors(ranges, random);

@@ -9,7 +9,7 @@ namespace exercises {
 class MultipliziereExercise final : public drill::Exercise {
 public:
     const drill::WindowSettings& settings() const override;
-    drill::Page generatePage(int difficulty, int variant, drill::RandomSource& random) const override;
+    drill::Page generatePage(drill::Selection selection, drill::RandomSource& random) const override;
     // Right when the normalised answer reads exactly as the expected value is written.
     drill::Verdict judge(
         const drill::Page& page, int row, int box, const std::vector<std::string>& boxTexts) const override;

@@ -1,13 +1,14 @@
 #include "exercises/operands/OperandRows.h"
 
+#include "exercises/BoxGroups.h"
+
 namespace exercises {
 
-drill::Page operandRowsPage()
+drill::Page operandRowsPage(drill::Selection selection)
 {
-    drill::Page page;
-    page.labels = { { "Zahl1", {} }, { "RZ", {} }, { "Zahl2", {} } };
-    page.boxTexts.assign(drill::rowsPerPage, {});
-    page.expected.assign(drill::rowsPerPage, 0.0);
+    drill::Page page = emptyPage(selection, drill::rowsPerPage);
+    for (const OperandLabel column : { OperandLabel::First, OperandLabel::Operator, OperandLabel::Second })
+        page.labelsOf(column) = {};
     return page;
 }
 

@@ -4,8 +4,11 @@
 
 namespace exercises {
 
-// An empty page of rows that read "Zahl1 RZ Zahl2 =" with one answer box each;
-// the label columns are, in this order, "Zahl1", "RZ" and "Zahl2".
-drill::Page operandRowsPage();
+// The label columns of rows that read "Zahl1 RZ Zahl2 =": two operands around their operator.
+enum class OperandLabel { First, Operator, Second };
+inline constexpr int operandLabelColumns = 3;
+
+// An empty page of operand rows with one answer box each.
+drill::Page operandRowsPage(drill::Selection selection);
 
 } // namespace exercises

@@ -25,8 +25,6 @@ std::optional<double> budgetFor(int difficulty, int variant)
     return budget;
 }
 
-int rowTypeOf(const drill::Page& page, int row) { return page.rowType.at(static_cast<std::size_t>(row)); }
-
 } // namespace
 
 const drill::WindowSettings& GroessenExercise::settings() const
@@ -35,6 +33,7 @@ const drill::WindowSettings& GroessenExercise::settings() const
         .scoreLabel = "Größen (",
         .scoreGap = 24,
         .boxCount = quantityBoxCount,
+        .labelColumns = quantityLabelColumns,
         .keyFilter
         = { .commaPasses = true, .minusPasses = false, .point = drill::KeyFilter::Point::BecomesComma },
         .initialBudget = budgetFor,
@@ -44,31 +43,43 @@ const drill::WindowSettings& GroessenExercise::settings() const
     return groessen;
 }
 
-drill::Page GroessenExercise::generatePage(int difficulty, int variant, drill::RandomSource& random) const
+namespace {
+
+drill::Page drawPage(GroessenExercise::Variant variant, int difficulty, drill::RandomSource& random)
 {
     switch (variant) {
-    case Lengths:
-    case Areas:
-    case Volumes:
+    case GroessenExercise::Lengths:
+    case GroessenExercise::Areas:
+    case GroessenExercise::Volumes:
         return generateConversions(static_cast<Quantity>(variant), difficulty, random);
-    case Masses:
+    case GroessenExercise::Masses:
         return generateMassConversions(difficulty, random);
-    case AnyQuantity:
+    case GroessenExercise::AnyQuantity:
         return generateConversions(std::nullopt, difficulty, random);
-    case Times:
+    case GroessenExercise::Times:
         return generateTimes(difficulty, random);
-    case MixedLengths:
+    case GroessenExercise::MixedLengths:
         return generateMixedQuantities(Quantity::Length, difficulty, random);
-    case MixedAreas:
+    case GroessenExercise::MixedAreas:
         return generateMixedQuantities(Quantity::Area, difficulty, random);
-    default:
-        return generateMixedQuantities(Quantity::Volume, difficulty, random);
+    case GroessenExercise::MixedVolumes:
+        break;
     }
+    return generateMixedQuantities(Quantity::Volume, difficulty, random);
+}
+
+} // namespace
+
+drill::Page GroessenExercise::generatePage(drill::Selection selection, drill::RandomSource& random) const
+{
+    drill::Page page = drawPage(static_cast<Variant>(selection.variant), selection.difficulty, random);
+    page.selection = selection;
+    return page;
 }
 
 int GroessenExercise::openingBox(const drill::Page& page, int row) const
 {
-    switch (rowTypeOf(page, row)) {
+    switch (page.rowTypeOf(row)) {
     case CountsGiven:
         return resultBox(row);
     case ResultGiven:
@@ -82,7 +93,7 @@ drill::Verdict GroessenExercise::judge(
     const drill::Page& page, int row, int box, const std::vector<std::string>& boxTexts) const
 {
     const std::string& typed = boxTexts.at(static_cast<std::size_t>(box));
-    switch (rowTypeOf(page, row)) {
+    switch (page.rowTypeOf(row)) {
     case CountsGiven:
         return drill::Verdict::judged(
             drill::withinTolerance(typed, page.expected.at(static_cast<std::size_t>(box)), resultTolerance));

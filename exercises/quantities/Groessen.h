@@ -2,6 +2,8 @@
 
 #include "drill/Exercise.h"
 
+#include <array>
+
 namespace exercises {
 
 // Converting quantities: nine variants, the first five single conversions (45 cm = ? m), the
@@ -19,9 +21,16 @@ public:
         MixedAreas = 7,
         MixedVolumes = 8,
     };
+    static constexpr std::array variants { drill::NamedVariant { Lengths, "Längen" },
+        drill::NamedVariant { Areas, "Flächen" }, drill::NamedVariant { Volumes, "Volumen" },
+        drill::NamedVariant { Masses, "Masse (kg)" },
+        drill::NamedVariant { AnyQuantity, "Länge, Fläche, Volumen" },
+        drill::NamedVariant { Times, "Zeiten" }, drill::NamedVariant { MixedLengths, "gem. Größen (Längen)" },
+        drill::NamedVariant { MixedAreas, "gem. Größen (Flächen)" },
+        drill::NamedVariant { MixedVolumes, "gem. Größen (Volumen)" } };
 
     const drill::WindowSettings& settings() const override;
-    drill::Page generatePage(int difficulty, int variant, drill::RandomSource& random) const override;
+    drill::Page generatePage(drill::Selection selection, drill::RandomSource& random) const override;
     int openingBox(const drill::Page& page, int row) const override;
     drill::Verdict judge(
         const drill::Page& page, int row, int box, const std::vector<std::string>& boxTexts) const override;

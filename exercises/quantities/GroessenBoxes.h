@@ -2,6 +2,9 @@
 
 #include "drill/Exercise.h"
 
+#include <string>
+#include <vector>
+
 namespace exercises {
 
 // The twenty boxes of `Größen`: `Zahl3_0` .. `Zahl3_4` answer the single conversions, one per
@@ -20,10 +23,20 @@ enum QuantityRowType {
     ResultGiven = 2, // e.g. 205 Min given, 3 h 25 Min asked
 };
 
+// The widest texts each kind of control can show, taken from the generators' extreme rows, so
+// that a window keeps room for them.
+std::vector<std::string> widestGivenNumbers(); // 100 times 100; a mass of 9,9 divided by 100
+std::vector<std::string> widestConversionAnswers(); // 10000 m3 in mm3
+std::vector<std::string> widestCounts(); // 200 m given with its leading blank; two digits typed
+std::vector<std::string> widestResults(); // 22 km² 22 cm² in cm², in dm² and in km²
+std::vector<std::string> widestUnitNames(); // every unit, so that all variants share their columns
+
 // Whether the page fills the frame rows rather than the single-conversion rows.
 bool isFramePage(const drill::Page& page);
 
-// A page with every box empty, for a generator to fill.
-drill::Page emptyQuantityPage();
+// The label columns of `Größen`: the single conversions' given number and its two units, and
+// the frame rows' units of the larger count, the smaller count and the result.
+enum class QuantityLabel { Given, FromUnit, ToUnit, LargerUnit, SmallerUnit, ResultUnit };
+inline constexpr int quantityLabelColumns = 6;
 
 } // namespace exercises

@@ -1,6 +1,7 @@
 #include "exercises/quantities/TwoUnitQuantities.h"
 
 #include "drill/NumberText.h"
+#include "exercises/BoxGroups.h"
 #include "exercises/quantities/GroessenBoxes.h"
 
 #include <algorithm>
@@ -45,11 +46,12 @@ int draw(const CountRange& range, drill::RandomSource& random)
     return drawFloor(random.drawSingle(), range.count, range.first);
 }
 
-drill::Page emptyFramePage()
+drill::Page emptyFramePage(int difficulty)
 {
-    drill::Page page = emptyQuantityPage();
-    page.labels = { { "E1", {}, largerCountBox(0) }, { "E1", {}, smallerCountBox(0) },
-        { "E2", {}, largerCountBox(0) } };
+    drill::Page page = emptyPage({ difficulty }, quantityBoxCount);
+    for (const QuantityLabel column :
+        { QuantityLabel::LargerUnit, QuantityLabel::SmallerUnit, QuantityLabel::ResultUnit })
+        page.labelsOf(column) = {};
     return page;
 }
 
@@ -57,9 +59,9 @@ void writeUnits(
     drill::Page& page, int row, std::string_view larger, std::string_view smaller, std::string_view result)
 {
     const auto index = static_cast<std::size_t>(row);
-    page.labels[0].texts[index] = larger;
-    page.labels[1].texts[index] = smaller;
-    page.labels[2].texts[index] = result;
+    page.labelsOf(QuantityLabel::LargerUnit)[index] = larger;
+    page.labelsOf(QuantityLabel::SmallerUnit)[index] = smaller;
+    page.labelsOf(QuantityLabel::ResultUnit)[index] = result;
 }
 
 void setCounts(drill::Page& page, int row, double larger, double smaller, double result)
@@ -184,7 +186,7 @@ double exactlyIn(const TwoUnitQuantity& quantity, int unit)
 
 drill::Page generateTimes(int difficulty, drill::RandomSource& random)
 {
-    drill::Page page = emptyFramePage();
+    drill::Page page = emptyFramePage(difficulty);
     for (int row = 0; row < drill::rowsPerPage; ++row) {
         const int smallerUnit = drawFloor(random.drawSingle(), 3, 1);
         const bool days = smallerUnit == 1;
@@ -204,7 +206,7 @@ drill::Page generateTimes(int difficulty, drill::RandomSource& random)
 
 drill::Page generateMixedQuantities(Quantity quantity, int difficulty, drill::RandomSource& random)
 {
-    drill::Page page = emptyFramePage();
+    drill::Page page = emptyFramePage(difficulty);
     for (int row = 0; row < drill::rowsPerPage; ++row) {
         const TwoUnitQuantity drawn = drawTwoUnits(quantity, random);
         const int resultUnit = drawResultUnit(drawn, difficulty, random);

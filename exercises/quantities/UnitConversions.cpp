@@ -1,6 +1,7 @@
 #include "exercises/quantities/UnitConversions.h"
 
 #include "drill/NumberText.h"
+#include "exercises/BoxGroups.h"
 #include "exercises/quantities/GroessenBoxes.h"
 
 #include <cstdlib>
@@ -86,9 +87,9 @@ public:
     void writeTo(drill::Page& page, int row) const
     {
         const auto index = static_cast<std::size_t>(row);
-        page.labels[0].texts[index] = given_;
-        page.labels[1].texts[index] = unitName(quantity_, from_);
-        page.labels[2].texts[index] = unitName(quantity_, to_);
+        page.labelsOf(QuantityLabel::Given)[index] = given_;
+        page.labelsOf(QuantityLabel::FromUnit)[index] = unitName(quantity_, from_);
+        page.labelsOf(QuantityLabel::ToUnit)[index] = unitName(quantity_, to_);
         page.expected[index] = expected_;
     }
 
@@ -108,10 +109,12 @@ private:
     double expected_ = 0;
 };
 
-drill::Page emptyConversionPage()
+drill::Page emptyConversionPage(int difficulty)
 {
-    drill::Page page = emptyQuantityPage();
-    page.labels = { { "Zahl1", {} }, { "E1", {} }, { "E2", {} } };
+    drill::Page page = emptyPage({ difficulty }, quantityBoxCount);
+    for (const QuantityLabel column :
+        { QuantityLabel::Given, QuantityLabel::FromUnit, QuantityLabel::ToUnit })
+        page.labelsOf(column) = {};
     return page;
 }
 
@@ -169,7 +172,7 @@ ConversionRow drawConversion(Quantity quantity, int unitCount, int difficulty, c
 
 drill::Page generateConversions(std::optional<Quantity> quantity, int difficulty, drill::RandomSource& random)
 {
-    drill::Page page = emptyConversionPage();
+    drill::Page page = emptyConversionPage(difficulty);
     for (int row = 0; row < drill::rowsPerPage; ++row) {
         const Quantity rowQuantity = quantity ? *quantity : drawQuantity(random);
         drawConversion(
@@ -183,7 +186,7 @@ drill::Page generateMassConversions(int difficulty, drill::RandomSource& random)
 {
     // "dz" closes the table, so the easier difficulties leave it out by drawing from three units.
     const int unitCount = difficulty == 3 ? 4 : 3;
-    drill::Page page = emptyConversionPage();
+    drill::Page page = emptyConversionPage(difficulty);
     for (int row = 0; row < drill::rowsPerPage; ++row)
         drawConversion(Quantity::Mass, unitCount, difficulty, massRules, random).writeTo(page, row);
     return page;

@@ -17,7 +17,7 @@ constexpr double tenths = 10;
 std::optional<double> budgetFor(int difficulty, int variant)
 {
     std::optional<double> budget = drill::budgetByDifficulty<90, 120, 150>(difficulty, variant);
-    if (budget && variant == AnteilBruchExercise::quickMixedVariant)
+    if (budget && variant == AnteilBruchExercise::QuickMixed)
         *budget -= quickMixedSaving;
     return budget;
 }
@@ -42,14 +42,14 @@ Task drawTask(int difficulty, drill::RandomSource& random)
 // decimal, so this only drops the noise of G / 10.
 double fromTenths(double tenthsCount) { return std::nearbyint(tenthsCount) / tenths; }
 
-ShareQuestion questionOf(const drill::Page& page, int row)
-{
-    return static_cast<ShareQuestion>(page.rowType.at(static_cast<std::size_t>(row)));
-}
-
 const std::string& textOf(const std::vector<std::string>& boxTexts, int box)
 {
     return boxTexts.at(static_cast<std::size_t>(box));
+}
+
+std::string reduceHintFor(const std::string& numeratorText, const std::string& denominatorText)
+{
+    return "Kürze!(" + numeratorText + "/" + denominatorText + ")";
 }
 
 drill::Verdict judgeFraction(const drill::Page& page, int row, const std::vector<std::string>& boxTexts)
@@ -67,9 +67,9 @@ drill::Verdict judgeFraction(const drill::Page& page, int row, const std::vector
     if (!(std::fabs(numerator / denominator - expectedValue) < shareTolerance))
         return drill::Verdict::wrong();
     // "Gemischt (mit Kürzen)" wants the fraction in lowest terms.
-    if (page.variant == AnteilBruchExercise::reducingVariant && numerator != expectedNumerator)
+    if (page.selection.variant == AnteilBruchExercise::Reducing && numerator != expectedNumerator)
         return drill::Verdict::showHint(
-            "Kürze!(" + textOf(boxTexts, numeratorBox) + "/" + textOf(boxTexts, denominatorBox) + ")");
+            reduceHintFor(textOf(boxTexts, numeratorBox), textOf(boxTexts, denominatorBox)));
     return drill::Verdict::right();
 }
 
@@ -92,13 +92,28 @@ const drill::WindowSettings& AnteilBruchExercise::settings() const
     return anteilBruch;
 }
 
-drill::Page AnteilBruchExercise::generatePage(int difficulty, int variant, drill::RandomSource& random) const
+std::vector<std::string> AnteilBruchExercise::widestTexts(ShareColumn column)
 {
-    drill::Page page = emptyPage(shareBoxCount);
+    switch (column) {
+    case ShareColumn::Share:
+    case ShareColumn::BelowShare:
+        return { "1000" };
+    case ShareColumn::Whole:
+    case ShareColumn::Part:
+        break;
+    }
+    return { "1300" };
+}
+
+std::vector<std::string> AnteilBruchExercise::widestHints() { return { reduceHintFor("333", "1000") }; }
+
+drill::Page AnteilBruchExercise::generatePage(drill::Selection selection, drill::RandomSource& random) const
+{
+    drill::Page page = emptyPage(selection, shareBoxCount);
     for (int row = 0; row < drill::rowsPerPage; ++row) {
-        const Task task = drawTask(difficulty, random);
+        const Task task = drawTask(selection.difficulty, random);
         const Fraction share = lowestTerms(task.share);
-        const ShareQuestion question = drawQuestion(variant, random);
+        const ShareQuestion question = drawQuestion(selection.variant, random);
         page.rowType[static_cast<std::size_t>(row)] = static_cast<int>(question);
         page.expected[boxOf(ShareColumn::Share, row)] = share.numerator;
         page.expected[boxOf(ShareColumn::BelowShare, row)] = share.denominator;

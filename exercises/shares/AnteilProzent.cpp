@@ -12,7 +12,6 @@ namespace {
 
 const std::string percentOf = "% von";
 constexpr double hundred = 100;
-constexpr double tenfold = 10;
 
 struct Task {
     double percent;
@@ -75,11 +74,6 @@ void showGiven(drill::Page& page, int box)
         = drill::toLocaleText(std::nearbyint(part * hundred) / hundred);
 }
 
-ShareQuestion questionOf(const drill::Page& page, int row)
-{
-    return static_cast<ShareQuestion>(page.rowType.at(static_cast<std::size_t>(row)));
-}
-
 } // namespace
 
 const drill::WindowSettings& AnteilProzentExercise::settings() const
@@ -97,13 +91,14 @@ const drill::WindowSettings& AnteilProzentExercise::settings() const
     return anteilProzent;
 }
 
-drill::Page AnteilProzentExercise::generatePage(
-    int difficulty, int variant, drill::RandomSource& random) const
+std::vector<std::string> AnteilProzentExercise::widestTexts(ShareColumn) { return { "15000", percentOf }; }
+
+drill::Page AnteilProzentExercise::generatePage(drill::Selection selection, drill::RandomSource& random) const
 {
-    drill::Page page = emptyPage(shareBoxCount);
+    drill::Page page = emptyPage(selection, shareBoxCount);
     for (int row = 0; row < drill::rowsPerPage; ++row) {
-        const Task task = drawTask(difficulty, random);
-        const ShareQuestion question = drawQuestion(variant, random);
+        const Task task = drawTask(selection.difficulty, random);
+        const ShareQuestion question = drawQuestion(selection.variant, random);
         page.rowType[static_cast<std::size_t>(row)] = static_cast<int>(question);
         page.expected[boxOf(ShareColumn::Share, row)] = task.percent;
         page.expected[boxOf(ShareColumn::Whole, row)] = task.whole;

@@ -24,7 +24,6 @@ constexpr int estimateDenominatorFirst = 10;
 // One half is too easy to be drilled; a fraction that reduces to it is drawn again.
 constexpr int smallestShownDenominator = 3;
 
-const std::string estimateHint = "Schätze (+-5%)!";
 // The hint promises 5 percentage points, yet everything closer than 6 counts.
 constexpr double estimateTolerance = 6;
 
@@ -92,8 +91,6 @@ Fraction drawShownFraction(int difficulty, drill::RandomSource& random)
     }
 }
 
-int rowTypeOf(const drill::Page& page, int row) { return page.rowType.at(static_cast<std::size_t>(row)); }
-
 double numberOf(const drill::Page& page, ShareBox group, int row)
 {
     return page.expected.at(static_cast<std::size_t>(boxOf(group, row)));
@@ -110,6 +107,11 @@ bool estimateIsClose(const drill::Page& page, int row, const std::vector<std::st
     return std::fabs(typed - numberOf(page, ShareBox::Percentage, row)) < estimateTolerance;
 }
 
+std::string reduceHintFor(const std::string& numeratorText, const std::string& denominatorText)
+{
+    return "Kürzen(" + numeratorText + "/" + denominatorText + ")";
+}
+
 // "Kürzen(6/8)" when the typed fraction has the row's value but another numerator. A typed
 // denominator of 0 gives no quotient worth comparing: that fraction is simply wrong.
 std::optional<std::string> reduceHint(
@@ -124,7 +126,7 @@ std::optional<std::string> reduceHint(
     const bool sameValue = numerator / denominator == numberOf(page, ShareBox::Decimal, row);
     if (!sameValue || numerator == numberOf(page, ShareBox::Numerator, row))
         return std::nullopt;
-    return "Kürzen(" + numeratorText + "/" + denominatorText + ")";
+    return reduceHintFor(numeratorText, denominatorText);
 }
 
 } // namespace
@@ -146,9 +148,10 @@ const drill::WindowSettings& BruchDezExercise::settings() const
     return bruchDez;
 }
 
-drill::Page BruchDezExercise::generatePage(int difficulty, int, drill::RandomSource& random) const
+drill::Page BruchDezExercise::generatePage(drill::Selection selection, drill::RandomSource& random) const
 {
-    drill::Page page = emptyPage(shareBoxCount);
+    const int difficulty = selection.difficulty;
+    drill::Page page = emptyPage(selection, shareBoxCount);
     for (int row = 0; row < drill::rowsPerPage; ++row) {
         const auto index = static_cast<std::size_t>(row);
         const Fraction shown = drawShownFraction(difficulty, random);
@@ -170,19 +173,39 @@ drill::Page BruchDezExercise::generatePage(int difficulty, int, drill::RandomSou
     return page;
 }
 
+std::vector<std::string> BruchDezExercise::widestTexts(ShareBox group)
+{
+    switch (group) {
+    case ShareBox::Numerator:
+        return { "499" };
+    case ShareBox::Denominator:
+        return { "500" };
+    case ShareBox::Decimal:
+        return { "0,998", "0,008" };
+    case ShareBox::Percentage:
+        break;
+    }
+    return { "99,8", "99,99" };
+}
+
+std::vector<std::string> BruchDezExercise::widestHints()
+{
+    return { std::string(estimateHint), reduceHintFor("998", "1000") };
+}
+
 int BruchDezExercise::openingBox(const drill::Page& page, int row) const
 {
-    return boxOf(entryBoxes(rowTypeOf(page, row), page.difficulty).front(), row);
+    return boxOf(entryBoxes(page.rowTypeOf(row), page.selection.difficulty).front(), row);
 }
 
 drill::Verdict BruchDezExercise::judge(
     const drill::Page& page, int row, int box, const std::vector<std::string>& boxTexts) const
 {
-    const std::span<const ShareBox> entry = entryBoxes(rowTypeOf(page, row), page.difficulty);
+    const std::span<const ShareBox> entry = entryBoxes(page.rowTypeOf(row), page.selection.difficulty);
     const auto entryStep = std::find(entry.begin(), entry.end(), groupOf<ShareBox>(box));
     if (entryStep == entry.end())
         return drill::Verdict::wrong();
-    if (page.difficulty == estimating)
+    if (page.selection.difficulty == estimating)
         return drill::Verdict::judged(estimateIsClose(page, row, boxTexts));
     if (std::next(entryStep) != entry.end()) {
         // Confirming the second box of a try takes the last try's reduce hint away.

@@ -6,7 +6,6 @@ namespace {
 // The draw is single precision, the bounds are not: a draw counts by its exact value.
 constexpr double shrinkBelow = 0.33;
 constexpr double growAbove = 0.66;
-constexpr double tenfold = 10;
 } // namespace
 
 ShareQuestion drawQuestion(int variant, drill::RandomSource& random)
@@ -14,6 +13,11 @@ ShareQuestion drawQuestion(int variant, drill::RandomSource& random)
     if (variant < firstMixedVariant)
         return static_cast<ShareQuestion>(variant + 1);
     return static_cast<ShareQuestion>(drill::drawFloor(random.drawSingle(), 3, 1));
+}
+
+ShareQuestion questionOf(const drill::Page& page, int row)
+{
+    return static_cast<ShareQuestion>(page.rowTypeOf(row));
 }
 
 int answerBoxOf(ShareQuestion question, int row)

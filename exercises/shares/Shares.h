@@ -32,11 +32,17 @@ inline constexpr int firstMixedVariant = 3;
 // The row's question: fixed by the variant, or drawn anew for each row of a mixed one.
 ShareQuestion drawQuestion(int variant, drill::RandomSource& random);
 
+// A row's question, as the page records it in its row type.
+ShareQuestion questionOf(const drill::Page& page, int row);
+
 // The box the pupil types the answer of a row asking `question` into first.
 int answerBoxOf(ShareQuestion question, int row);
 
 // The two quantities a row shows, as columns: the share stands for its first column only.
 std::array<ShareColumn, 2> givenColumns(ShareQuestion question);
+
+// Wholes move between sizes by this factor.
+inline constexpr double tenfold = 10;
 
 // The last step of the hardest difficulty: below 0.33 the whole shrinks tenfold, above 0.66
 // it grows tenfold, in between it stays.

@@ -1,8 +1,8 @@
 #include "BlockingAlarm.h"
 #include "ShellFixture.h"
-#include "app/ExerciseMenu.h"
 #include "app/Settings.h"
 #include "app/StartPicture.h"
+#include "windows/Catalogue.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -39,22 +39,22 @@ void flushClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::
 class HauptseiteTest : public ShellTest {
 protected:
     // The exercise window the menu entry opens, when it is the one window shown.
-    ui::ExerciseFrame* open(const QString& entry)
+    ui::ExerciseWindow* open(const QString& entry)
     {
         action(entry)->trigger();
         const QWidgetList shown = visibleWindows();
         EXPECT_EQ(shown.size(), 1);
-        return shown.size() == 1 ? qobject_cast<ui::ExerciseFrame*>(shown.front()) : nullptr;
+        return shown.size() == 1 ? qobject_cast<ui::ExerciseWindow*>(shown.front()) : nullptr;
     }
-    static void clickBack(ui::ExerciseFrame* exercise)
+    static void clickBack(ui::ExerciseWindow* exercise)
     {
         exercise->findChild<QPushButton*>("Zurück")->click();
     }
-    static void choose(ui::ExerciseFrame* exercise, const char* option)
+    static void choose(ui::ExerciseWindow* exercise, const char* option)
     {
         exercise->findChild<QRadioButton*>(option)->click();
     }
-    static bool chosen(ui::ExerciseFrame* exercise, const char* option)
+    static bool chosen(ui::ExerciseWindow* exercise, const char* option)
     {
         return exercise->findChild<QRadioButton*>(option)->isChecked();
     }
@@ -124,15 +124,14 @@ TEST_F(HauptseiteTest, MenuHasEveryEntryWithItsCaptionInOrder)
     }
 }
 
-TEST_F(HauptseiteTest, EntriesWithoutAWindowStayVisibleButDisabled)
+TEST_F(HauptseiteTest, EveryExerciseEntryIsEnabledWhilePrintingStaysHidden)
 {
     startWindow();
-    for (const app::ExerciseEntry& entry : app::exerciseEntries()) {
-        SCOPED_TRACE(entry.name.toStdString());
-        EXPECT_TRUE(action(entry.name)->isVisible());
-        EXPECT_EQ(action(entry.name)->isEnabled(), static_cast<bool>(entry.open));
+    for (const windows::ExerciseEntry& entry : windows::catalogue()) {
+        SCOPED_TRACE(entry.action.toStdString());
+        EXPECT_TRUE(action(entry.action)->isVisible());
+        EXPECT_TRUE(action(entry.action)->isEnabled());
     }
-    EXPECT_TRUE(action("MnuAddiere")->isEnabled());
     EXPECT_FALSE(action("Mnudruck")->isVisible());
     EXPECT_FALSE(action("Mnudruck")->isEnabled());
     EXPECT_TRUE(action("mnuZeit")->isChecked());
@@ -236,7 +235,7 @@ TEST_F(HauptseiteTest, ScoreDirectoryThatCannotBeCreatedStillStartsAndPlays)
     EXPECT_FALSE(std::filesystem::exists(services.session.scoreFilePath));
     action("mnuzeig")->trigger();
     EXPECT_EQ(viewerLines().size(), 2);
-    ui::ExerciseFrame* exercise = open("MnuAddiere");
+    ui::ExerciseWindow* exercise = open("MnuAddiere");
     ASSERT_NE(exercise, nullptr);
     clickBack(exercise);
     EXPECT_TRUE(onlyMainWindowShown());
@@ -248,7 +247,7 @@ TEST_F(HauptseiteTest, ScoreDirectoryThatCannotBeCreatedStillStartsAndPlays)
 TEST_F(HauptseiteTest, ZurueckReturnsToTheMainWindowAndKeepsTheExerciseWindow)
 {
     startWindow();
-    QPointer<ui::ExerciseFrame> exercise = open("MnuAddiere");
+    QPointer<ui::ExerciseWindow> exercise = open("MnuAddiere");
     ASSERT_TRUE(exercise);
     EXPECT_EQ(exercise->objectName(), "Addiere");
     EXPECT_FALSE(window->isVisible());
@@ -268,7 +267,7 @@ TEST_F(HauptseiteTest, ComesBackWhereItWasAfterAnExercise)
     startWindow();
     window->move(123, 77);
     const QPoint before = window->pos();
-    QPointer<ui::ExerciseFrame> exercise = open("MnuAddiere");
+    QPointer<ui::ExerciseWindow> exercise = open("MnuAddiere");
     ASSERT_TRUE(exercise);
     window->move(400, 300); // as a window manager may place a hidden window anew
     clickBack(exercise);
@@ -278,7 +277,7 @@ TEST_F(HauptseiteTest, ComesBackWhereItWasAfterAnExercise)
 TEST_F(HauptseiteTest, CloseBoxReturnsAndTheNextOpeningBuildsAFreshWindow)
 {
     startWindow();
-    QPointer<ui::ExerciseFrame> exercise = open("MnuAddiere");
+    QPointer<ui::ExerciseWindow> exercise = open("MnuAddiere");
     ASSERT_TRUE(exercise);
     choose(exercise, "Option3");
 
@@ -287,7 +286,7 @@ TEST_F(HauptseiteTest, CloseBoxReturnsAndTheNextOpeningBuildsAFreshWindow)
     flushClosedWindows();
     EXPECT_FALSE(exercise) << "the closed window is gone";
 
-    ui::ExerciseFrame* fresh = open("MnuAddiere");
+    ui::ExerciseWindow* fresh = open("MnuAddiere");
     ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(chosen(fresh, "Option1"));
 }
@@ -295,7 +294,7 @@ TEST_F(HauptseiteTest, CloseBoxReturnsAndTheNextOpeningBuildsAFreshWindow)
 TEST_F(HauptseiteTest, ReturningRereadsTheSettingsFile)
 {
     startWindow();
-    ui::ExerciseFrame* exercise = open("MnuAddiere");
+    ui::ExerciseWindow* exercise = open("MnuAddiere");
     ASSERT_NE(exercise, nullptr);
     work.write("mzorpel.ini", "\"neu\"\r\n");
     clickBack(exercise);
@@ -308,7 +307,7 @@ TEST_F(HauptseiteTest, ReturningClosesAnOpenViewer)
     startWindow();
     action("mnuzeig")->trigger();
     ASSERT_TRUE(viewerShown());
-    ui::ExerciseFrame* exercise = open("MnuAddiere");
+    ui::ExerciseWindow* exercise = open("MnuAddiere");
     ASSERT_NE(exercise, nullptr);
     clickBack(exercise);
     EXPECT_FALSE(viewerShown());
@@ -340,7 +339,7 @@ TEST_F(HauptseiteTest, ZeitmessungSwitchesTheTimingOfTheExerciseWindows)
     EXPECT_FALSE(action("mnuZeit")->isChecked());
     EXPECT_FALSE(services.session.timingEnabled);
 
-    ui::ExerciseFrame* exercise = open("MnuAddiere");
+    ui::ExerciseWindow* exercise = open("MnuAddiere");
     ASSERT_NE(exercise, nullptr);
     clickBack(exercise);
     EXPECT_FALSE(services.session.timingEnabled) << "a return takes the switch from the menu again";
@@ -409,10 +408,10 @@ INSTANTIATE_TEST_SUITE_P(Leaving, HauptseiteFarewell,
 TEST_F(HauptseiteTest, EndingTheProgramRunsNoHandlerOfAnExerciseWindow)
 {
     startWindow();
-    QPointer<ui::ExerciseFrame> exercise = open("MnuAddiere");
+    QPointer<ui::ExerciseWindow> exercise = open("MnuAddiere");
     ASSERT_TRUE(exercise);
     clickBack(exercise);
-    QSignalSpy handedBack(exercise.data(), &ui::ExerciseFrame::returnedToMain);
+    QSignalSpy handedBack(exercise.data(), &ui::ExerciseWindow::returnedToMain);
 
     action("mnuBeenden")->trigger();
     flushClosedWindows();

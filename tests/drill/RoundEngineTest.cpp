@@ -28,18 +28,17 @@ public:
             .scoreGap = 22,
             .boxCount = drill::rowsPerPage,
             .keyFilter = {},
-            .initialBudget = [](int difficulty, int) -> std::optional<double> {
-                return std::array { 90.0, 115.0, 130.0 }.at(static_cast<std::size_t>(difficulty - 1));
-            },
+            .initialBudget = drill::budgetByDifficulty<90, 115, 130>,
             .closeEndsRound = true,
             .selectionIsMode = true,
         };
         return counting;
     }
-    Page generatePage(int, int, drill::RandomSource&) const override
+    Page generatePage(drill::Selection selection, drill::RandomSource&) const override
     {
         ++pagesMade;
         Page page;
+        page.selection = selection;
         page.boxTexts.assign(drill::rowsPerPage, {});
         for (int row = 0; row < drill::rowsPerPage; ++row)
             page.expected.push_back(row + 1);
@@ -97,22 +96,52 @@ TEST_F(RoundEngineTest, StartOpensTheFirstRowOfAFreshPage)
     EXPECT_EQ(view().barColour, (drill::Rgb { 255, 0, 0 }));
 }
 
-TEST_F(RoundEngineTest, EveryPageRecordsTheSelectionItWasDrawnFor)
+TEST_F(RoundEngineTest, EveryPageIsDrawnForTheSelectionOfItsRound)
 {
     engine.selectDifficulty(3);
     engine.selectVariant(1);
     engine.startStop();
-    EXPECT_EQ(view().page.difficulty, 3);
-    EXPECT_EQ(view().page.variant, 1);
+    EXPECT_EQ(view().page.selection, (drill::Selection { 3, 1 }));
     completePage();
     ASSERT_EQ(exercise.pagesMade, 2);
-    EXPECT_EQ(view().page.difficulty, 3) << "a following page";
+    EXPECT_EQ(view().page.selection, (drill::Selection { 3, 1 })) << "a following page";
     engine.startStop();
     engine.selectDifficulty(2);
     engine.selectVariant(0);
     engine.startStop();
-    EXPECT_EQ(view().page.difficulty, 2);
-    EXPECT_EQ(view().page.variant, 0);
+    EXPECT_EQ(view().page.selection, (drill::Selection { 2, 0 }));
+}
+
+TEST_F(RoundEngineTest, ASelectionWithoutABudgetKeepsTheBudgetAsTheLastRoundLeftIt)
+{
+    engine.selectDifficulty(2);
+    engine.startStop();
+    completePage();
+    engine.startStop();
+    engine.selectDifficulty(4);
+    engine.startStop();
+    EXPECT_TRUE(state().running);
+    EXPECT_DOUBLE_EQ(state().pageBudget, 115 * drill::budgetFactor);
+}
+
+TEST_F(RoundEngineTest, ChoicesMadeDuringARoundAreIgnored)
+{
+    engine.selectDifficulty(3);
+    engine.startStop();
+    engine.selectDifficulty(1);
+    engine.selectVariant(1);
+    completePage();
+    EXPECT_EQ(view().page.selection, (drill::Selection { 3, 0 }));
+    EXPECT_DOUBLE_EQ(state().pageBudget, 130 * drill::budgetFactor);
+    answerRight();
+    engine.startStop();
+    EXPECT_EQ(view().summary.selectionText, "Schwierigkeitsgrad 3");
+    ASSERT_EQ(services.scores.records.size(), 1u);
+    EXPECT_NE(services.scores.records[0].find("Addieren (3)"), std::string::npos)
+        << services.scores.records[0];
+
+    engine.startStop();
+    EXPECT_EQ(view().page.selection, (drill::Selection { 3, 0 })) << "nor kept for the next round";
 }
 
 TEST_F(RoundEngineTest, RightAnswersMoveDownTheRowsAndACompletedPageRaisesTheLevel)
@@ -382,9 +411,9 @@ public:
         settings_.rightAnswerHidesHint = rightAnswerHidesHint;
     }
     const WindowSettings& settings() const override { return settings_; }
-    Page generatePage(int difficulty, int variant, drill::RandomSource& random) const override
+    Page generatePage(drill::Selection selection, drill::RandomSource& random) const override
     {
-        Page page = CountingExercise::generatePage(difficulty, variant, random);
+        Page page = CountingExercise::generatePage(selection, random);
         page.boxTexts.resize(10);
         page.hints[0] = "Schätze!";
         return page;

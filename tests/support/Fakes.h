@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScriptedRandom.h"
 #include "drill/Clock.h"
 #include "drill/RoundEngine.h"
 #include "drill/ScoreLog.h"
@@ -35,7 +36,7 @@ public:
 struct EngineServices {
     ManualClock clock;
     FixedDate date;
-    drill::ScriptedRandom random;
+    testing_support::ScriptedRandom random;
     drill::Session session;
     RecordingSink scores;
 

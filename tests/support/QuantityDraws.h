@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FractionDraws.h"
+#include "ScriptedRandom.h"
 #include "drill/Exercise.h"
 #include "drill/NumberText.h"
 #include "drill/Random.h"
@@ -21,11 +22,11 @@ inline double numberDrawFor(int n) { return (n - 10) / 90.0; }
 // A page of `Größen` whose five rows come from the same draws.
 inline drill::Page quantityPage(int variant, int difficulty, const std::vector<double>& rowDraws)
 {
-    drill::ScriptedRandom random;
+    testing_support::ScriptedRandom random;
     for (int row = 0; row < drill::rowsPerPage; ++row)
         for (const double draw : rowDraws)
             random.add({ draw });
-    drill::Page page = exercises::GroessenExercise().generatePage(difficulty, variant, random);
+    drill::Page page = exercises::GroessenExercise().generatePage({ difficulty, variant }, random);
     EXPECT_EQ(random.remaining(), 0u) << "every scripted draw is used, and no more";
     return page;
 }
@@ -43,7 +44,7 @@ inline void forSeededPages(
     drill::MersenneRandom random(static_cast<std::uint64_t>(variant * 10 + difficulty));
     const exercises::GroessenExercise exercise;
     for (int page = 0; page < pages; ++page)
-        check(exercise.generatePage(difficulty, variant, random));
+        check(exercise.generatePage({ difficulty, variant }, random));
 }
 
 // A test run once for each pair of variant and difficulty.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FractionDraws.h"
+#include "ScriptedRandom.h"
 #include "exercises/shares/BruchDez.h"
 
 #include <algorithm>
@@ -21,7 +22,8 @@ inline int denominatorChoices(int difficulty)
 }
 
 // The draws that make a row of `BruchDez` draw numerator/denominator before reducing.
-inline void addFraction(drill::ScriptedRandom& random, int difficulty, int numerator, int denominator)
+inline void addFraction(
+    testing_support::ScriptedRandom& random, int difficulty, int numerator, int denominator)
 {
     if (difficulty == exercises::BruchDezExercise::estimating) {
         random.add({ drawFor(denominator, 90, 10) });
@@ -37,13 +39,13 @@ inline void addFraction(drill::ScriptedRandom& random, int difficulty, int numer
 
 // Estimating draws no row type: every row shows the fraction.
 inline void addRowType(
-    drill::ScriptedRandom& random, int difficulty, exercises::BruchDezExercise::RowType type)
+    testing_support::ScriptedRandom& random, int difficulty, exercises::BruchDezExercise::RowType type)
 {
     if (difficulty != exercises::BruchDezExercise::estimating)
         random.add({ drawFor(type, 3, 1) });
 }
 
-inline void addRow(drill::ScriptedRandom& random, int difficulty, int numerator, int denominator,
+inline void addRow(testing_support::ScriptedRandom& random, int difficulty, int numerator, int denominator,
     exercises::BruchDezExercise::RowType type)
 {
     addFraction(random, difficulty, numerator, denominator);

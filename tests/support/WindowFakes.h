@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Fakes.h"
-#include "ui/ExerciseFrame.h"
+#include "ui/ExerciseWindow.h"
+#include "windows/Catalogue.h"
 
 #include <memory>
 
@@ -23,5 +24,12 @@ struct WindowTestServices {
         return { clock, date, session, scores, [this] { return makeRandom(); } };
     }
 };
+
+// The catalogue's window of that name, built with the test's services.
+inline std::unique_ptr<ui::ExerciseWindow> openWindow(const QString& windowName, WindowTestServices& services)
+{
+    return std::unique_ptr<ui::ExerciseWindow>(
+        windows::openWindow(windows::entryOfWindow(windowName), services.forWindow()));
+}
 
 } // namespace testing_support

@@ -1,4 +1,3 @@
-#include "windows/AddiereWindow.h"
 
 #include "WindowFakes.h"
 #include "drill/NumberText.h"
@@ -46,8 +45,8 @@ protected:
     void start() { QTest::mouseClick(child<QPushButton>("StartStop"), Qt::LeftButton); }
 
     testing_support::WindowTestServices services;
-    std::unique_ptr<exercises::AddiereWindow> window
-        = std::make_unique<exercises::AddiereWindow>(services.forWindow());
+    std::unique_ptr<ui::ExerciseWindow> window
+        = testing_support::openWindow(QStringLiteral("Addiere"), services);
 };
 
 TEST_F(AddiereWindowTest, AWholeRoundPlayedWithTheKeyboardEndsAtLevelEight)

@@ -1,7 +1,7 @@
-#include "windows/AnteilBruchWindow.h"
+#include "ScriptedRandom.h"
 
 #include "FractionDraws.h"
-#include "FractionWindowDriver.h"
+#include "WindowDriver.h"
 #include "exercises/shares/AnteilBruch.h"
 #include "exercises/shares/Shares.h"
 
@@ -14,8 +14,13 @@ namespace {
 using exercises::ShareColumn;
 using testing_support::drawFor;
 
-class AnteilBruchWindowTest : public testing_support::FractionWindowTest<exercises::AnteilBruchWindow> {
+class AnteilBruchWindowTest : public testing_support::WindowDriver {
 protected:
+    AnteilBruchWindowTest()
+        : WindowDriver(QStringLiteral("AnteilBruch"))
+    {
+    }
+
     QString shown(ShareColumn column, int row) const { return box(exercises::boxOf(column, row))->text(); }
     double shownNumber(ShareColumn column, int row) const
     {
@@ -61,7 +66,7 @@ protected:
     void openWithFractionPages()
     {
         services.makeRandom = [] {
-            auto random = std::make_unique<drill::ScriptedRandom>();
+            auto random = std::make_unique<testing_support::ScriptedRandom>();
             for (int row = 0; row < 3 * drill::rowsPerPage; ++row)
                 random->add({ drawFor(3, 8, 3), drawFor(2, 2, 1), drawFor(6, 8, 2), drawFor(3, 3, 1) });
             return random;
@@ -260,7 +265,7 @@ TEST_F(AnteilBruchWindowTest, EveryNumberAPageCanBringFitsItsBoxAndTheLongHintIt
     drill::MersenneRandom random(5);
     for (int difficulty = 1; difficulty <= 3; ++difficulty) {
         for (int pageNumber = 0; pageNumber < 400; ++pageNumber) {
-            const drill::Page page = exercise.generatePage(difficulty, 3, random);
+            const drill::Page page = exercise.generatePage({ difficulty, 3 }, random);
             for (int index = 0; index < boxCount(); ++index) {
                 const QString text = QString::fromStdString(drill::toLocaleText(page.expected[index]));
                 ASSERT_TRUE(fitsInto(box(index), text)) << text.toStdString() << " in box " << index;

@@ -1,7 +1,7 @@
-#include "windows/AnteilProzentWindow.h"
+#include "ScriptedRandom.h"
 
 #include "FractionDraws.h"
-#include "FractionWindowDriver.h"
+#include "WindowDriver.h"
 #include "exercises/shares/AnteilProzent.h"
 #include "exercises/shares/Shares.h"
 
@@ -15,8 +15,13 @@ namespace {
 using exercises::ShareColumn;
 using testing_support::drawFor;
 
-class AnteilProzentWindowTest : public testing_support::FractionWindowTest<exercises::AnteilProzentWindow> {
+class AnteilProzentWindowTest : public testing_support::WindowDriver {
 protected:
+    AnteilProzentWindowTest()
+        : WindowDriver(QStringLiteral("AnteilProzent"))
+    {
+    }
+
     QString shown(ShareColumn column, int row) const { return box(exercises::boxOf(column, row))->text(); }
     double shownNumber(ShareColumn column, int row) const
     {
@@ -41,7 +46,7 @@ protected:
     void openWithScriptedPages()
     {
         services.makeRandom = [] {
-            auto random = std::make_unique<drill::ScriptedRandom>();
+            auto random = std::make_unique<testing_support::ScriptedRandom>();
             for (const int question : { 1, 2, 3, 2, 1, 3, 1, 1, 1, 1 })
                 random->add({ drawFor(5, 8, 2), drawFor(5, 8, 2), 0.2, drawFor(question, 3, 1) });
             return random;
@@ -171,7 +176,7 @@ TEST_F(AnteilProzentWindowTest, EveryNumberAPageCanBringFitsItsBox)
     drill::MersenneRandom random(5);
     for (int difficulty = 1; difficulty <= 3; ++difficulty) {
         for (int pageNumber = 0; pageNumber < 400; ++pageNumber) {
-            const drill::Page page = exercise.generatePage(difficulty, 3, random);
+            const drill::Page page = exercise.generatePage({ difficulty, 3 }, random);
             for (int index = 0; index < boxCount(); ++index) {
                 const std::string& given = page.boxTexts[index];
                 const QString text = QString::fromStdString(

@@ -1,8 +1,8 @@
-#include "windows/BruchDezWindow.h"
+#include "ScriptedRandom.h"
 
-#include "FractionWindowDriver.h"
 #include "RowEntry.h"
 #include "ShareDraws.h"
+#include "WindowDriver.h"
 #include "exercises/shares/BruchDez.h"
 
 #include <QStyle>
@@ -47,8 +47,13 @@ Share shareOfThousandths(int thousandths)
     return { thousandths / divisor, 1000 / divisor };
 }
 
-class BruchDezWindowTest : public testing_support::FractionWindowTest<exercises::BruchDezWindow> {
+class BruchDezWindowTest : public testing_support::WindowDriver {
 protected:
+    BruchDezWindowTest()
+        : WindowDriver(QStringLiteral("BruchDez"))
+    {
+    }
+
     QLabel* hintLabel(int row) const { return child<QLabel>(QStringLiteral("Label2_%1").arg(row)); }
     bool hintShown(int row) const { return !hintLabel(row)->isHidden(); }
     double value(ShareBox group, int row) const
@@ -90,7 +95,7 @@ protected:
     void openWithScriptedPage()
     {
         services.makeRandom = [] {
-            auto random = std::make_unique<drill::ScriptedRandom>();
+            auto random = std::make_unique<testing_support::ScriptedRandom>();
             testing_support::addRow(*random, 2, 14, 50, Type::FractionGiven);
             testing_support::addRow(*random, 2, 6, 8, Type::DecimalGiven);
             testing_support::addRow(*random, 2, 3, 8, Type::PercentageGiven);
@@ -382,7 +387,7 @@ TEST_F(BruchDezWindowTest, EveryNumberAndHintFitsItsControl)
 
     for (int difficulty = 1; difficulty <= BruchDezExercise::estimating; ++difficulty) {
         for (int page = 0; page < 400; ++page) {
-            const drill::Page drawn = exercise.generatePage(difficulty, 0, random);
+            const drill::Page drawn = exercise.generatePage({ difficulty, 0 }, random);
             const auto number
                 = [&drawn](int index) { return drawn.expected[static_cast<std::size_t>(index)]; };
             for (int index = 0; index < boxCount(); ++index) {

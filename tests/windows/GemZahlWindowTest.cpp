@@ -1,15 +1,20 @@
-#include "windows/GemZahlWindow.h"
+#include "ScriptedRandom.h"
 
 #include "FractionDraws.h"
-#include "FractionWindowDriver.h"
+#include "WindowDriver.h"
 
 namespace {
 
 using exercises::BoxGroup;
 using testing_support::drawFor;
 
-class GemZahlWindowTest : public testing_support::FractionWindowTest<exercises::GemZahlWindow> {
+class GemZahlWindowTest : public testing_support::WindowDriver {
 protected:
+    GemZahlWindowTest()
+        : WindowDriver(QStringLiteral("GemZahl"))
+    {
+    }
+
     // Types the answer of a row box by box, computed from the side that is shown, and
     // returns the boxes it typed into.
     std::vector<int> answerRow(int row)
@@ -33,7 +38,7 @@ protected:
     void openWithScriptedPage()
     {
         services.makeRandom = [] {
-            auto random = std::make_unique<drill::ScriptedRandom>();
+            auto random = std::make_unique<testing_support::ScriptedRandom>();
             const auto addRow = [&](int whole, int numerator, int denominator, int type) {
                 random->add({ drawFor(whole, 5, 1), drawFor(denominator, 9, 2),
                     drawFor(numerator, denominator - 1, 1), drawFor(type, 2, 1) });
@@ -57,8 +62,6 @@ TEST_F(GemZahlWindowTest, ShowsItsTitleAndAllFiveGroups)
     EXPECT_TRUE(enabledBoxes().empty()) << "all boxes are disabled until Start";
     for (int index = 0; index < exercises::fractionBoxCount; ++index)
         EXPECT_FALSE(box(index)->isHidden()) << index;
-    for (int row = 0; row < drill::rowsPerPage; ++row)
-        EXPECT_TRUE(child(QStringLiteral("Label2_%1").arg(row))->isHidden());
 }
 
 TEST_F(GemZahlWindowTest, AWholePageTypedAtTheKeyboardRaisesTheLevel)

@@ -1,9 +1,9 @@
-#include "windows/GroessenWindow.h"
+#include "ScriptedRandom.h"
 
-#include "FractionWindowDriver.h"
 #include "QuantityDraws.h"
 #include "QuantityTexts.h"
 #include "TypedNumbers.h"
+#include "WindowDriver.h"
 #include "exercises/quantities/GroessenBoxes.h"
 #include "exercises/quantities/QuantityUnits.h"
 
@@ -43,15 +43,20 @@ bool showsWhole(QWidget* control, const QString& text)
     return textArea.width() - 2 * innerMargin >= advance;
 }
 
-class GroessenWindowTest : public testing_support::FractionWindowTest<GroessenWindow> {
+class GroessenWindowTest : public testing_support::WindowDriver {
 protected:
+    GroessenWindowTest()
+        : WindowDriver(QStringLiteral("Größen"))
+    {
+    }
+
     void SetUp() override { open(); }
 
     // Opens the window again, its draws scripted: every row of the first page from `rowDraws`.
     void openScripted(const std::vector<double>& rowDraws)
     {
         services.makeRandom = [rowDraws] {
-            auto random = std::make_unique<drill::ScriptedRandom>();
+            auto random = std::make_unique<testing_support::ScriptedRandom>();
             for (int row = 0; row < drill::rowsPerPage; ++row)
                 for (const double draw : rowDraws)
                     random->add({ draw });
@@ -301,13 +306,12 @@ protected:
     // Every text of the page fits the control that shows it, the expected answers included.
     void expectPageFits(const drill::Page& page)
     {
-        for (const drill::LabelColumn& column : page.labels)
+        for (const auto& [column, texts] : page.labels)
             for (int row = 0; row < drill::rowsPerPage; ++row) {
-                const QString name = QStringLiteral("%1_%2")
-                                         .arg(QString::fromStdString(column.name))
-                                         .arg(column.firstIndex + row);
-                const QString text = QString::fromStdString(column.texts[static_cast<std::size_t>(row)]);
-                EXPECT_TRUE(showsWhole(child(name), text)) << name.toStdString() << " " << text.toStdString();
+                QLabel* label = window->taskRows().pageLabelAt(column, row);
+                const QString text = QString::fromStdString(texts[static_cast<std::size_t>(row)]);
+                EXPECT_TRUE(showsWhole(label, text))
+                    << label->objectName().toStdString() << " " << text.toStdString();
             }
         const bool frameRows = isFramePage(page);
         for (int index = frameRows ? drill::rowsPerPage : 0;

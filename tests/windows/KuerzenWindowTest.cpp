@@ -1,6 +1,5 @@
-#include "windows/KuerzenWindow.h"
 
-#include "FractionWindowDriver.h"
+#include "WindowDriver.h"
 
 #include <QPointer>
 
@@ -8,8 +7,13 @@ namespace {
 
 using exercises::BoxGroup;
 
-class KuerzenWindowTest : public testing_support::FractionWindowTest<exercises::KuerzenWindow> {
+class KuerzenWindowTest : public testing_support::WindowDriver {
 protected:
+    KuerzenWindowTest()
+        : WindowDriver(QStringLiteral("kuerzen"))
+    {
+    }
+
     void SetUp() override { open(); }
 
     // The missing numerator, computed from the row as shown: num/den = answer/target.
@@ -22,7 +26,7 @@ protected:
     QString wrongAnswerOf(int row) const { return QString::number(answerOf(row).toInt() + 1); }
 };
 
-TEST_F(KuerzenWindowTest, ShowsItsTitleAndHidesTheWholeNumbersAndTheReduceHint)
+TEST_F(KuerzenWindowTest, ShowsItsTitleAndHidesTheWholeNumbers)
 {
     EXPECT_EQ(window->objectName(), "kuerzen");
     EXPECT_EQ(window->windowTitle(), "Kürzen / Erweitern");
@@ -31,7 +35,6 @@ TEST_F(KuerzenWindowTest, ShowsItsTitleAndHidesTheWholeNumbersAndTheReduceHint)
     startStop();
     for (int row = 0; row < drill::rowsPerPage; ++row) {
         EXPECT_TRUE(box(BoxGroup::Whole, row)->isHidden());
-        EXPECT_TRUE(child(QStringLiteral("Label2_%1").arg(row))->isHidden());
         EXPECT_EQ(label(QStringLiteral("Label1_%1").arg(row)), "  =");
         EXPECT_FALSE(box(BoxGroup::RightNumerator, row)->isHidden());
         EXPECT_TRUE(child(QStringLiteral("frmZeiten"))->isAncestorOf(box(BoxGroup::RightNumerator, row)));
@@ -138,7 +141,7 @@ TEST_F(KuerzenWindowTest, TheCloseBoxDuringARoundWritesNoRecord)
 {
     startStop();
     enter(answerOf(0));
-    QPointer<exercises::KuerzenWindow> closing = window.release();
+    QPointer<ui::ExerciseWindow> closing = window.release();
     closing->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closing.isNull()) << "the window goes with its state";

@@ -1,4 +1,3 @@
-#include "windows/MultipliziereWindow.h"
 
 #include "TypedNumbers.h"
 #include "WindowFakes.h"
@@ -67,8 +66,8 @@ protected:
     }
 
     testing_support::WindowTestServices services;
-    std::unique_ptr<exercises::MultipliziereWindow> window
-        = std::make_unique<exercises::MultipliziereWindow>(services.forWindow());
+    std::unique_ptr<ui::ExerciseWindow> window
+        = testing_support::openWindow(QStringLiteral("Multipliziere"), services);
 };
 
 TEST_F(MultipliziereWindowTest, NamesItsControlsAndOffersLargeNumbers)

@@ -1,4 +1,5 @@
 #include "exercises/fractions/GemZahl.h"
+#include "ScriptedRandom.h"
 
 #include "CaseNames.h"
 #include "FractionDraws.h"
@@ -7,6 +8,8 @@
 #include "exercises/fractions/Fractions.h"
 
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 #include <algorithm>
 #include <string>
@@ -41,8 +44,8 @@ Ranges rangesOf(int difficulty)
 }
 
 // The draws of one row: whole number, first denominator, numerator, row type.
-void addRow(
-    drill::ScriptedRandom& random, int difficulty, int whole, int numerator, int denominator, Type type)
+void addRow(testing_support::ScriptedRandom& random, int difficulty, int whole, int numerator,
+    int denominator, Type type)
 {
     const Ranges ranges = rangesOf(difficulty);
     random.add({ drawFor(whole, ranges.wholeLast - ranges.wholeFirst + 1, ranges.wholeFirst),
@@ -68,14 +71,14 @@ const Texts emptyImproper { "", "" };
 // A page whose row `row` is W n/d of the given type; the other rows are plain.
 drill::Page pageWith(int difficulty, int row, int whole, int numerator, int denominator, Type type)
 {
-    drill::ScriptedRandom random;
+    testing_support::ScriptedRandom random;
     for (int other = 0; other < drill::rowsPerPage; ++other) {
         if (other == row)
             addRow(random, difficulty, whole, numerator, denominator, type);
         else
             addRow(random, difficulty, 2, 1, 5, Type::MixedGiven);
     }
-    drill::Page page = GemZahlExercise().generatePage(difficulty, 0, random);
+    drill::Page page = GemZahlExercise().generatePage({ difficulty, 0 }, random);
     EXPECT_EQ(random.remaining(), 0u);
     return page;
 }
@@ -113,10 +116,10 @@ TEST(GemZahlPage, KeepsHalvesAndThirdsWithoutRedrawing)
 TEST(GemZahlPage, TypeDrawBelowOneHalfGivesTheMixedNumber)
 {
     for (const double typeDraw : { 0.0, 0.49, 0.5, 0.99 }) {
-        drill::ScriptedRandom random;
+        testing_support::ScriptedRandom random;
         for (int row = 0; row < drill::rowsPerPage; ++row)
             random.add({ 0.5, 0.5, 0.5, typeDraw });
-        const drill::Page page = GemZahlExercise().generatePage(2, 0, random);
+        const drill::Page page = GemZahlExercise().generatePage({ 2, 0 }, random);
         EXPECT_EQ(page.rowType[4], typeDraw < 0.5 ? Type::MixedGiven : Type::ImproperGiven) << typeDraw;
     }
 }
@@ -134,7 +137,7 @@ TEST_P(GemZahlSeededPages, StayWithinTheDifficultysRanges)
     for (std::uint64_t seed = 11; seed <= 18; ++seed) {
         drill::MersenneRandom random(seed);
         for (int pageNumber = 0; pageNumber < 100; ++pageNumber) {
-            const drill::Page page = exercise.generatePage(difficulty, 0, random);
+            const drill::Page page = exercise.generatePage({ difficulty, 0 }, random);
             for (int row = 0; row < drill::rowsPerPage; ++row) {
                 const auto number
                     = [&](BoxGroup group) { return static_cast<int>(page.expected[boxOf(group, row)]); };
@@ -145,7 +148,7 @@ TEST_P(GemZahlSeededPages, StayWithinTheDifficultysRanges)
 
                 ASSERT_TRUE(
                     page.rowType[row] == Type::MixedGiven || page.rowType[row] == Type::ImproperGiven);
-                ASSERT_EQ(greatestCommonDivisor(part.numerator, part.denominator), 1);
+                ASSERT_EQ(std::gcd(part.numerator, part.denominator), 1);
                 ASSERT_GE(part.numerator, 1);
                 ASSERT_LT(part.numerator, part.denominator);
                 ASSERT_EQ(number(BoxGroup::RightNumerator), part.denominator * whole + part.numerator);
@@ -229,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, GemZahlCheck,
 TEST(GemZahlOpeningBox, IsTheFirstBoxOfTheAskedSide)
 {
     const GemZahlExercise exercise;
-    drill::Page page = emptyPage(fractionBoxCount);
+    drill::Page page = emptyPage({}, fractionBoxCount);
     page.rowType = { Type::MixedGiven, Type::ImproperGiven, Type::ImproperGiven, Type::MixedGiven,
         Type::ImproperGiven };
     const int opening[] = { 15, 1, 2, 18, 4 };

@@ -1,4 +1,5 @@
 #include "exercises/fractions/Kuerzen.h"
+#include "ScriptedRandom.h"
 
 #include "CaseNames.h"
 #include "FractionDraws.h"
@@ -7,6 +8,8 @@
 #include "exercises/fractions/Fractions.h"
 
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 #include <algorithm>
 #include <string>
@@ -38,7 +41,8 @@ Ranges rangesOf(int difficulty)
 }
 
 // The draws of one try at a row: factor, first denominator and numerator.
-void addTry(drill::ScriptedRandom& random, int difficulty, int factor, int numerator, int denominator)
+void addTry(
+    testing_support::ScriptedRandom& random, int difficulty, int factor, int numerator, int denominator)
 {
     const Ranges ranges = rangesOf(difficulty);
     random.add({ drawFor(factor, ranges.factorLast - ranges.factorFirst + 1, ranges.factorFirst),
@@ -49,8 +53,8 @@ void addTry(drill::ScriptedRandom& random, int difficulty, int factor, int numer
 constexpr double expands = 0.2;
 constexpr double reduces = 0.7;
 
-void addRow(drill::ScriptedRandom& random, int difficulty, int factor, int numerator, int denominator,
-    double direction)
+void addRow(testing_support::ScriptedRandom& random, int difficulty, int factor, int numerator,
+    int denominator, double direction)
 {
     addTry(random, difficulty, factor, numerator, denominator);
     random.add({ direction });
@@ -93,7 +97,7 @@ protected:
     }
 
     KuerzenExercise exercise;
-    drill::ScriptedRandom random;
+    testing_support::ScriptedRandom random;
 };
 
 TEST_F(KuerzenPage, RedrawsFractionsThatReduceToHalvesWithAllThreeDrawsNew)
@@ -103,7 +107,7 @@ TEST_F(KuerzenPage, RedrawsFractionsThatReduceToHalvesWithAllThreeDrawsNew)
     addRow(random, 1, 7, 3, 4, expands);
     addFillerRows(1);
 
-    const drill::Page page = exercise.generatePage(1, 0, random);
+    const drill::Page page = exercise.generatePage({ 1, 0 }, random);
 
     // The factor of the kept try is used, not one of the discarded ones.
     expectRow(page, 0, { "3", "4", "28", 21 });
@@ -117,7 +121,7 @@ TEST_F(KuerzenPage, RedrawsThirdsToo)
     addRow(random, 1, 5, 1, 4, reduces);
     addFillerRows(1);
 
-    expectRow(exercise.generatePage(1, 0, random), 0, { "5", "20", "4", 1 });
+    expectRow(exercise.generatePage({ 1, 0 }, random), 0, { "5", "20", "4", 1 });
 }
 
 TEST_F(KuerzenPage, ReducingRowAsksForTheLowestTermsNumerator)
@@ -126,7 +130,7 @@ TEST_F(KuerzenPage, ReducingRowAsksForTheLowestTermsNumerator)
     addRow(random, 2, 5, 6, 10, reduces);
     addFillerRows(2);
 
-    expectRow(exercise.generatePage(2, 0, random), 0, { "15", "25", "5", 3 });
+    expectRow(exercise.generatePage({ 2, 0 }, random), 0, { "15", "25", "5", 3 });
 }
 
 TEST_F(KuerzenPage, ExpandingRowStartsFromLowestTerms)
@@ -134,16 +138,16 @@ TEST_F(KuerzenPage, ExpandingRowStartsFromLowestTerms)
     addRow(random, 3, 15, 12, 15, expands);
     addFillerRows(3);
 
-    expectRow(exercise.generatePage(3, 0, random), 0, { "4", "5", "75", 60 });
+    expectRow(exercise.generatePage({ 3, 0 }, random), 0, { "4", "5", "75", 60 });
 }
 
 TEST_F(KuerzenPage, DirectionDrawBelowOneHalfExpands)
 {
     for (const double direction : { 0.0, 0.49, 0.5, 0.99 }) {
-        drill::ScriptedRandom draws;
+        testing_support::ScriptedRandom draws;
         for (int row = 0; row < drill::rowsPerPage; ++row)
             addRow(draws, 1, 5, 1, 4, direction);
-        const drill::Page page = exercise.generatePage(1, 0, draws);
+        const drill::Page page = exercise.generatePage({ 1, 0 }, draws);
         const bool expanding = direction < 0.5;
         EXPECT_EQ(shownRow(page, 4).target, expanding ? "20" : "4") << direction;
     }
@@ -155,7 +159,7 @@ TEST_F(KuerzenPage, FillsEveryRowInTurn)
     for (const int factor : factors)
         addRow(random, 1, factor, 3, 7, expands);
 
-    const drill::Page page = exercise.generatePage(1, 0, random);
+    const drill::Page page = exercise.generatePage({ 1, 0 }, random);
 
     for (int row = 0; row < drill::rowsPerPage; ++row)
         expectRow(page, row, { "3", "7", std::to_string(7 * factors[row]), 3.0 * factors[row] });
@@ -175,7 +179,7 @@ TEST_P(KuerzenSeededPages, StayWithinTheDifficultysRanges)
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
         drill::MersenneRandom random(seed);
         for (int pageNumber = 0; pageNumber < 100; ++pageNumber) {
-            const drill::Page page = exercise.generatePage(difficulty, 0, random);
+            const drill::Page page = exercise.generatePage({ difficulty, 0 }, random);
             for (int row = 0; row < drill::rowsPerPage; ++row) {
                 const ShownRow shown = shownRow(page, row);
                 const int numerator = std::stoi(shown.numerator);
@@ -187,7 +191,7 @@ TEST_P(KuerzenSeededPages, StayWithinTheDifficultysRanges)
                                                 : Fraction { static_cast<int>(shown.answer), target };
                 const int factor = expands ? target / denominator : denominator / target;
 
-                ASSERT_EQ(greatestCommonDivisor(lowest.numerator, lowest.denominator), 1)
+                ASSERT_EQ(std::gcd(lowest.numerator, lowest.denominator), 1)
                     << shown.numerator << "/" << shown.denominator;
                 ASSERT_GE(lowest.denominator, 4);
                 ASSERT_LT(lowest.numerator, lowest.denominator);
@@ -224,11 +228,11 @@ class KuerzenCheck : public ::testing::TestWithParam<AnswerCase> { };
 TEST_P(KuerzenCheck, ComparesTheNumeratorExactly)
 {
     const KuerzenExercise exercise;
-    drill::ScriptedRandom random;
+    testing_support::ScriptedRandom random;
     addRow(random, 2, 5, 6, 10, reduces); // 15/25 -> ?/5, answer 3
     for (int row = 1; row < drill::rowsPerPage; ++row)
         addRow(random, 2, 6, 1, 5, expands);
-    const drill::Page page = exercise.generatePage(2, 0, random);
+    const drill::Page page = exercise.generatePage({ 2, 0 }, random);
     const int row = 0;
     const int box = exercise.openingBox(page, row);
     std::vector<std::string> texts = page.boxTexts;
@@ -249,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, KuerzenCheck,
 TEST(KuerzenOpeningBox, IsTheRightNumeratorOfEachRow)
 {
     const KuerzenExercise exercise;
-    const drill::Page page = emptyPage(fractionBoxCount);
+    const drill::Page page = emptyPage({}, fractionBoxCount);
     for (int row = 0; row < drill::rowsPerPage; ++row)
         EXPECT_EQ(exercise.openingBox(page, row), 15 + row);
 }

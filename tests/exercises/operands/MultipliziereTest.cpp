@@ -1,4 +1,6 @@
 #include "exercises/operands/Multipliziere.h"
+#include "ScriptedRandom.h"
+#include "exercises/operands/OperandRows.h"
 
 #include "CaseNames.h"
 #include "drill/NumberText.h"
@@ -24,20 +26,20 @@ using testing_support::caseName;
 const std::string times = "  * ";
 const std::string divide = "  / ";
 
-void addDraws(drill::ScriptedRandom& random, const std::vector<double>& draws)
+void addDraws(testing_support::ScriptedRandom& random, const std::vector<double>& draws)
 {
     for (const double r : draws)
         random.add({ r });
 }
 
 // Factors 6 and 6..8 with small shifts: valid at every difficulty and never a 10.
-void addOtherRows(drill::ScriptedRandom& random, int rows)
+void addOtherRows(testing_support::ScriptedRandom& random, int rows)
 {
     for (int row = 0; row < rows; ++row)
         random.add({ 0.2, 0.2, 0.5, 0.5 });
 }
 
-void addMultiplications(drill::ScriptedRandom& random, int rows)
+void addMultiplications(testing_support::ScriptedRandom& random, int rows)
 {
     for (int row = 0; row < rows; ++row)
         random.add({ 0.0 });
@@ -47,18 +49,18 @@ void addMultiplications(drill::ScriptedRandom& random, int rows)
 // pass draws `operatorDraw` for row 0; the other rows are multiplications.
 drill::Page pageWithFirstRow(int difficulty, const std::vector<double>& firstRow, double operatorDraw)
 {
-    drill::ScriptedRandom random;
+    testing_support::ScriptedRandom random;
     addDraws(random, firstRow);
     addOtherRows(random, drill::rowsPerPage - 1);
     random.add({ operatorDraw });
     addMultiplications(random, drill::rowsPerPage - 1);
 
-    const drill::Page page = MultipliziereExercise().generatePage(difficulty, 0, random);
+    const drill::Page page = MultipliziereExercise().generatePage({ difficulty, 0 }, random);
     EXPECT_EQ(random.remaining(), 0U) << "the page took more or fewer draws than scripted";
     return page;
 }
 
-double value(const drill::Page& page, std::string_view column, int row)
+double value(const drill::Page& page, OperandLabel column, int row)
 {
     return parseLocaleNumber(page.label(column, row));
 }
@@ -92,9 +94,9 @@ TEST_P(FirstRowDraws, SecondFactorFirstThenItsShiftBeforeTheFirstOperands)
 
     const drill::Page page = pageWithFirstRow(c.difficulty, c.draws, 0.0);
 
-    EXPECT_EQ(page.label("Zahl1", 0), c.first);
-    EXPECT_EQ(page.label("RZ", 0), times);
-    EXPECT_EQ(page.label("Zahl2", 0), c.second);
+    EXPECT_EQ(page.label(OperandLabel::First, 0), c.first);
+    EXPECT_EQ(page.label(OperandLabel::Operator, 0), times);
+    EXPECT_EQ(page.label(OperandLabel::Second, 0), c.second);
     EXPECT_EQ(toLocaleText(page.expected[0]), c.product);
 }
 
@@ -131,8 +133,8 @@ TEST_P(FactorRedraw, BothFactorsAreDrawnAgainWhileEitherIsTen)
 
     const drill::Page page = pageWithFirstRow(c.difficulty, c.draws, 0.0);
 
-    EXPECT_EQ(page.label("Zahl1", 0), c.first);
-    EXPECT_EQ(page.label("Zahl2", 0), c.second);
+    EXPECT_EQ(page.label(OperandLabel::First, 0), c.first);
+    EXPECT_EQ(page.label(OperandLabel::Second, 0), c.second);
 }
 
 INSTANTIATE_TEST_SUITE_P(Multipliziere, FactorRedraw,
@@ -152,28 +154,28 @@ TEST(MultipliziereOperator, DrawOfExactlyOneHalfKeepsTheMultiplication)
 {
     const drill::Page page = pageWithFirstRow(1, halfTimesEighty, 0.5);
 
-    EXPECT_EQ(page.label("RZ", 0), times);
-    EXPECT_EQ(page.label("Zahl1", 0), "0,5");
-    EXPECT_EQ(page.expected[0], value(page, "Zahl1", 0) * value(page, "Zahl2", 0));
+    EXPECT_EQ(page.label(OperandLabel::Operator, 0), times);
+    EXPECT_EQ(page.label(OperandLabel::First, 0), "0,5");
+    EXPECT_EQ(page.expected[0], value(page, OperandLabel::First, 0) * value(page, OperandLabel::Second, 0));
 }
 
 TEST(MultipliziereOperator, DrawJustAboveOneHalfMakesADivision)
 {
     const drill::Page page = pageWithFirstRow(1, halfTimesEighty, std::nextafter(0.5f, 1.0f));
 
-    EXPECT_EQ(page.label("RZ", 0), divide);
+    EXPECT_EQ(page.label(OperandLabel::Operator, 0), divide);
 }
 
 TEST(MultipliziereDivision, ShowsTheProductAsDividendAndExpectsTheFirstFactor)
 {
     const drill::Page page = pageWithFirstRow(1, halfTimesEighty, 0.75);
 
-    EXPECT_EQ(page.label("Zahl1", 0), "40");
-    EXPECT_EQ(page.label("RZ", 0), divide);
-    EXPECT_EQ(page.label("Zahl2", 0), "80");
+    EXPECT_EQ(page.label(OperandLabel::First, 0), "40");
+    EXPECT_EQ(page.label(OperandLabel::Operator, 0), divide);
+    EXPECT_EQ(page.label(OperandLabel::Second, 0), "80");
     EXPECT_EQ(toLocaleText(page.expected[0]), "0,5");
     for (int row = 1; row < drill::rowsPerPage; ++row)
-        EXPECT_EQ(page.label("RZ", row), times) << "row " << row;
+        EXPECT_EQ(page.label(OperandLabel::Operator, row), times) << "row " << row;
 }
 
 TEST(MultipliziereDivision, QuotientIsComputedFromTheDividendAsShown)
@@ -183,8 +185,8 @@ TEST(MultipliziereDivision, QuotientIsComputedFromTheDividendAsShown)
 
     const drill::Page page = pageWithFirstRow(1, { 0.8, 0.2, 0.5, 0.1 }, 0.9);
 
-    ASSERT_EQ(page.label("Zahl1", 0), "5,4");
-    ASSERT_EQ(page.label("Zahl2", 0), "9");
+    ASSERT_EQ(page.label(OperandLabel::First, 0), "5,4");
+    ASSERT_EQ(page.label(OperandLabel::Second, 0), "9");
     EXPECT_EQ(page.expected[0], 5.4 / 9);
 }
 
@@ -205,11 +207,12 @@ Operands operandsOfSeededPages(int difficulty)
     for (const std::uint64_t seed : { 1U, 2U, 3U, 2024U, 987654321U }) {
         drill::MersenneRandom random(seed);
         for (int pageNumber = 0; pageNumber < pagesPerSeed; ++pageNumber) {
-            const drill::Page page = exercise.generatePage(difficulty, 0, random);
+            const drill::Page page = exercise.generatePage({ difficulty, 0 }, random);
             for (int row = 0; row < drill::rowsPerPage; ++row) {
-                const bool isDivision = page.label("RZ", row) == divide;
-                operands.firstFactors.push_back(isDivision ? page.expected[row] : value(page, "Zahl1", row));
-                operands.secondFactors.push_back(value(page, "Zahl2", row));
+                const bool isDivision = page.label(OperandLabel::Operator, row) == divide;
+                operands.firstFactors.push_back(
+                    isDivision ? page.expected[row] : value(page, OperandLabel::First, row));
+                operands.secondFactors.push_back(value(page, OperandLabel::Second, row));
                 operands.divisions += isDivision ? 1 : 0;
                 ++operands.rows;
             }
@@ -307,16 +310,16 @@ TEST(MultipliziereRanges, EveryExpectedValueComesFromTheShownTexts)
     const MultipliziereExercise exercise;
     drill::MersenneRandom random(42);
     for (int pageNumber = 0; pageNumber < 200; ++pageNumber) {
-        const drill::Page page = exercise.generatePage(3, 0, random);
+        const drill::Page page = exercise.generatePage({ 3, 0 }, random);
         for (int row = 0; row < drill::rowsPerPage; ++row) {
-            const double first = value(page, "Zahl1", row);
-            const double second = value(page, "Zahl2", row);
-            if (page.label("RZ", row) == times) {
+            const double first = value(page, OperandLabel::First, row);
+            const double second = value(page, OperandLabel::Second, row);
+            if (page.label(OperandLabel::Operator, row) == times) {
                 EXPECT_EQ(page.expected[row], first * second);
             } else {
                 EXPECT_EQ(page.expected[row], first / second);
                 // The dividend is the product of the factor the pupil is to find.
-                EXPECT_EQ(page.label("Zahl1", row),
+                EXPECT_EQ(page.label(OperandLabel::First, row),
                     toLocaleText(parseLocaleNumber(toLocaleText(page.expected[row])) * second));
             }
         }

@@ -37,29 +37,24 @@ std::ostream& operator<<(std::ostream& out, const FrameRow& row)
                << row.smallerUnit << "] = [" << row.result << "][" << row.resultUnit << ']';
 }
 
-const std::string& frameLabel(const drill::Page& page, std::size_t column, int row)
-{
-    return page.labels.at(column).texts.at(static_cast<std::size_t>(row));
-}
-
 FrameRow shownRow(const drill::Page& page, int row)
 {
     const auto box = [&](int index) { return page.boxTexts.at(static_cast<std::size_t>(index)); };
-    return { box(largerCountBox(row)), frameLabel(page, 0, row), box(smallerCountBox(row)),
-        frameLabel(page, 1, row), box(resultBox(row)), frameLabel(page, 2, row) };
+    return { box(largerCountBox(row)), page.label(QuantityLabel::LargerUnit, row), box(smallerCountBox(row)),
+        page.label(QuantityLabel::SmallerUnit, row), box(resultBox(row)),
+        page.label(QuantityLabel::ResultUnit, row) };
 }
 
-TEST(FramePage, NamesTheUnitLabelsOfTheFrameRows)
+TEST(FramePage, FillsTheUnitLabelsOfTheFrameRowsOnly)
 {
     const drill::Page page = quantityPage(GroessenExercise::Times, 1,
         { drawFor(2, 3, 1), drawFor(3, 5, 1), drawFor(25, 55, 1), drawFor(1, 2, 1) });
-    ASSERT_EQ(page.labels.size(), 3u);
-    EXPECT_EQ(page.labels[0].name, "E1");
-    EXPECT_EQ(page.labels[0].firstIndex, 5);
-    EXPECT_EQ(page.labels[1].name, "E1");
-    EXPECT_EQ(page.labels[1].firstIndex, 10);
-    EXPECT_EQ(page.labels[2].name, "E2");
-    EXPECT_EQ(page.labels[2].firstIndex, 5);
+    std::vector<int> columns;
+    for (const auto& [column, texts] : page.labels)
+        columns.push_back(column);
+    EXPECT_EQ(columns,
+        (std::vector { static_cast<int>(QuantityLabel::LargerUnit),
+            static_cast<int>(QuantityLabel::SmallerUnit), static_cast<int>(QuantityLabel::ResultUnit) }));
     EXPECT_TRUE(isFramePage(page));
 }
 

@@ -149,9 +149,9 @@ TEST_P(ScriptedConversionTest, ShowsTheRowAndExpectsItsAnswer)
     const ScriptedConversion& row = GetParam();
     const drill::Page page = quantityPage(row.variant, row.difficulty, row.draws);
     for (int index = 0; index < drill::rowsPerPage; ++index) {
-        EXPECT_EQ(page.label("Zahl1", index), row.given);
-        EXPECT_EQ(page.label("E1", index), row.fromUnit);
-        EXPECT_EQ(page.label("E2", index), row.toUnit);
+        EXPECT_EQ(page.label(QuantityLabel::Given, index), row.given);
+        EXPECT_EQ(page.label(QuantityLabel::FromUnit, index), row.fromUnit);
+        EXPECT_EQ(page.label(QuantityLabel::ToUnit, index), row.toUnit);
         EXPECT_EQ(answerText(page, index), row.answer);
         EXPECT_EQ(page.rowType[static_cast<std::size_t>(index)], SingleConversion);
         EXPECT_EQ(page.boxTexts[static_cast<std::size_t>(index)], "");
@@ -216,8 +216,8 @@ TEST_P(SeededConversionTest, UnitsNumbersAndAnswersKeepTheirRules)
     testing_support::forSeededPages(variant(), difficulty(), [&](const drill::Page& page) {
         std::set<Quantity> onPage;
         for (int row = 0; row < drill::rowsPerPage; ++row) {
-            const UnitOf from = findUnit(page.label("E1", row));
-            const UnitOf to = findUnit(page.label("E2", row));
+            const UnitOf from = findUnit(page.label(QuantityLabel::FromUnit, row));
+            const UnitOf to = findUnit(page.label(QuantityLabel::ToUnit, row));
             ASSERT_EQ(from.quantity, to.quantity);
             ASSERT_NE(from.index, to.index);
             if (variant() == GroessenExercise::AnyQuantity) {
@@ -231,13 +231,13 @@ TEST_P(SeededConversionTest, UnitsNumbersAndAnswersKeepTheirRules)
             if (difficulty() == 1) {
                 EXPECT_LT(from.index, to.index) << "into the later unit of the table";
             }
-            unitsSeen.insert(page.label("E1", row));
-            unitsSeen.insert(page.label("E2", row));
+            unitsSeen.insert(page.label(QuantityLabel::FromUnit, row));
+            unitsSeen.insert(page.label(QuantityLabel::ToUnit, row));
             onPage.insert(from.quantity);
 
-            const double given = parseLocaleNumber(page.label("Zahl1", row));
+            const double given = parseLocaleNumber(page.label(QuantityLabel::Given, row));
             EXPECT_TRUE(onGrid(given, range.lowest, range.highest, range.denominator))
-                << page.label("Zahl1", row);
+                << page.label(QuantityLabel::Given, row);
             // The answer belongs to the number as shown, whatever shifts it went through.
             const double exact
                 = given * unitFactor(from.quantity, from.index) / unitFactor(to.quantity, to.index);
@@ -261,8 +261,8 @@ TEST_P(SeededConversionTest, EveryDrawableUnitComesUp)
     std::set<std::string> unitsSeen;
     testing_support::forSeededPages(variant(), difficulty(), [&](const drill::Page& page) {
         for (int row = 0; row < drill::rowsPerPage; ++row) {
-            unitsSeen.insert(page.label("E1", row));
-            unitsSeen.insert(page.label("E2", row));
+            unitsSeen.insert(page.label(QuantityLabel::FromUnit, row));
+            unitsSeen.insert(page.label(QuantityLabel::ToUnit, row));
         }
     });
     const std::map<int, std::size_t> drawable { { GroessenExercise::Lengths, 5 },

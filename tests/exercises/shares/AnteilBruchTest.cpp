@@ -1,4 +1,5 @@
 #include "exercises/shares/AnteilBruch.h"
+#include "ScriptedRandom.h"
 
 #include "FractionDraws.h"
 #include "ShareRows.h"
@@ -6,6 +7,8 @@
 #include "exercises/shares/Shares.h"
 
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 #include <cmath>
 #include <set>
@@ -33,7 +36,7 @@ struct RowDraws {
     double scale = stays;
 };
 
-void addRow(drill::ScriptedRandom& random, int difficulty, const RowDraws& row)
+void addRow(testing_support::ScriptedRandom& random, int difficulty, const RowDraws& row)
 {
     random.add({ drawFor(row.denominator, 8, 3), drawFor(row.numerator, row.denominator - 1, 1),
         drawFor(row.multiple, difficulty == 1 ? 8 : 12, 2) });
@@ -45,16 +48,14 @@ void addRow(drill::ScriptedRandom& random, int difficulty, const RowDraws& row)
 // the question `mixedQuestion` draws.
 drill::Page pageWith(int difficulty, int variant, const RowDraws& first, double mixedQuestion = 0.9)
 {
-    drill::ScriptedRandom random;
+    testing_support::ScriptedRandom random;
     for (int row = 0; row < drill::rowsPerPage; ++row) {
         addRow(random, difficulty, row == 0 ? first : RowDraws { 1, 4, 5 });
         if (variant >= firstMixedVariant)
             random.add({ mixedQuestion });
     }
-    drill::Page page = AnteilBruchExercise().generatePage(difficulty, variant, random);
+    const drill::Page page = AnteilBruchExercise().generatePage({ difficulty, variant }, random);
     EXPECT_EQ(random.remaining(), 0u) << "every draw is used, in order";
-    page.difficulty = difficulty; // as the engine records it
-    page.variant = variant;
     return page;
 }
 
@@ -115,13 +116,13 @@ INSTANTIATE_TEST_SUITE_P(Variants, AnteilBruchQuestion,
 TEST(AnteilBruchQuestion, TheMixedVariantsDrawEachRowsQuestionAfterItsNumbers)
 {
     for (const int variant : { 3, 4 }) {
-        drill::ScriptedRandom random;
+        testing_support::ScriptedRandom random;
         const double questionDraws[] { 0.9, 0.1, 0.5, 0.7, 0.3 };
         for (const double question : questionDraws) {
             addRow(random, 2, { 1, 4, 5 });
             random.add({ question });
         }
-        const drill::Page page = AnteilBruchExercise().generatePage(2, variant, random);
+        const drill::Page page = AnteilBruchExercise().generatePage({ 2, variant }, random);
         EXPECT_EQ(random.remaining(), 0u);
         std::vector<int> opening;
         for (int row = 0; row < drill::rowsPerPage; ++row)
@@ -156,7 +157,7 @@ Seen seenOnPages(int difficulty)
     const AnteilBruchExercise exercise;
     drill::MersenneRandom random(static_cast<std::uint64_t>(30 + difficulty));
     for (int pageNumber = 0; pageNumber < 6000; ++pageNumber) {
-        const drill::Page page = exercise.generatePage(difficulty, 4, random);
+        const drill::Page page = exercise.generatePage({ difficulty, 4 }, random);
         for (int row = 0; row < drill::rowsPerPage; ++row) {
             const std::vector<double> numbers = expectedRow(page, row);
             const int numerator = static_cast<int>(numbers[0]);
@@ -165,7 +166,7 @@ Seen seenOnPages(int difficulty)
             const double part = numbers[3];
             EXPECT_GE(numerator, 1);
             EXPECT_LT(numerator, denominator) << "proper";
-            EXPECT_EQ(greatestCommonDivisor(numerator, denominator), 1) << numerator << "/" << denominator;
+            EXPECT_EQ(std::gcd(numerator, denominator), 1) << numerator << "/" << denominator;
             EXPECT_NEAR(part, whole * numerator / denominator, 1e-9);
             EXPECT_NEAR(whole * 10, std::nearbyint(whole * 10), 1e-9) << "at most one decimal";
             EXPECT_NEAR(part * 10, std::nearbyint(part * 10), 1e-9) << "at most one decimal";
@@ -293,7 +294,7 @@ TEST(AnteilBruchSettings, GemischtHasFifteenSecondsLessOnEveryDifficulty)
     for (int difficulty = 1; difficulty <= 3; ++difficulty)
         for (int variant = 0; variant <= 4; ++variant)
             EXPECT_EQ(settings.initialBudget(difficulty, variant),
-                full[difficulty - 1] - (variant == AnteilBruchExercise::quickMixedVariant ? 15 : 0))
+                full[difficulty - 1] - (variant == AnteilBruchExercise::QuickMixed ? 15 : 0))
                 << "difficulty " << difficulty << " variant " << variant;
 }
 

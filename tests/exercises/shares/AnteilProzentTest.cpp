@@ -1,4 +1,5 @@
 #include "exercises/shares/AnteilProzent.h"
+#include "ScriptedRandom.h"
 
 #include "FractionDraws.h"
 #include "ShareRows.h"
@@ -47,7 +48,7 @@ std::vector<double> joined(std::initializer_list<std::vector<double>> parts)
 // Row 0 from the given draws, the other rows from plain ones; asked as the variant says.
 drill::Page pageWith(int difficulty, int variant, const std::vector<double>& firstRow)
 {
-    drill::ScriptedRandom random;
+    testing_support::ScriptedRandom random;
     const std::vector<double> plain = difficulty == 1 ? smallDraws(5, 5, 0.2)
         : difficulty == 2                             ? tensDraws(5, 10, 0.2)
                                                       : joined({ tensDraws(5, 10, 0.2), { 0.2, stays } });
@@ -57,7 +58,7 @@ drill::Page pageWith(int difficulty, int variant, const std::vector<double>& fir
         if (variant >= firstMixedVariant)
             random.add({ 0.1 });
     }
-    drill::Page page = AnteilProzentExercise().generatePage(difficulty, variant, random);
+    drill::Page page = AnteilProzentExercise().generatePage({ difficulty, variant }, random);
     EXPECT_EQ(random.remaining(), 0u) << "every draw is used, in order";
     return page;
 }
@@ -133,11 +134,11 @@ INSTANTIATE_TEST_SUITE_P(Variants, AnteilProzentQuestion,
 
 TEST(AnteilProzentQuestion, GemischtDrawsEachRowsQuestionAfterItsNumbers)
 {
-    drill::ScriptedRandom random;
+    testing_support::ScriptedRandom random;
     const double questionDraws[] { 0.1, 0.4, 0.7, 0.5, 0.2 };
     for (const double question : questionDraws)
         random.add({ drawFor(5, 8, 2), drawFor(5, 8, 2), 0.2, question });
-    const drill::Page page = AnteilProzentExercise().generatePage(1, 3, random);
+    const drill::Page page = AnteilProzentExercise().generatePage({ 1, 3 }, random);
     EXPECT_EQ(random.remaining(), 0u);
 
     const AnteilProzentExercise exercise;
@@ -166,7 +167,7 @@ Seen seenOnPages(int difficulty)
     const AnteilProzentExercise exercise;
     drill::MersenneRandom random(static_cast<std::uint64_t>(20 + difficulty));
     for (int pageNumber = 0; pageNumber < 4000; ++pageNumber) {
-        const drill::Page page = exercise.generatePage(difficulty, 3, random);
+        const drill::Page page = exercise.generatePage({ difficulty, 3 }, random);
         for (int row = 0; row < drill::rowsPerPage; ++row) {
             const double percent = expectedIn(page, ShareColumn::Share, row);
             const double whole = expectedIn(page, ShareColumn::Whole, row);

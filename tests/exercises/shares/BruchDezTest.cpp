@@ -1,4 +1,5 @@
 #include "exercises/shares/BruchDez.h"
+#include "ScriptedRandom.h"
 
 #include "Fakes.h"
 #include "RowEntry.h"
@@ -35,24 +36,21 @@ std::pair<int, int> plainFraction(int difficulty)
     return difficulty == estimating ? std::pair { 3, 12 } : std::pair { 1, 4 };
 }
 
-void addPlainRow(drill::ScriptedRandom& random, int difficulty)
+void addPlainRow(testing_support::ScriptedRandom& random, int difficulty)
 {
     const auto [numerator, denominator] = plainFraction(difficulty);
     testing_support::addRow(random, difficulty, numerator, denominator, Type::FractionGiven);
 }
 
-// A page as the engine hands it on: drawn for `difficulty` and stamped with it.
 drill::Page drawPage(int difficulty, drill::RandomSource& random)
 {
-    drill::Page page = BruchDezExercise().generatePage(difficulty, 0, random);
-    page.difficulty = difficulty;
-    return page;
+    return BruchDezExercise().generatePage({ difficulty, 0 }, random);
 }
 
 // A page whose row `row` draws numerator/denominator of the given type; the other rows are plain.
 drill::Page pageWith(int difficulty, int row, int numerator, int denominator, Type type = Type::FractionGiven)
 {
-    drill::ScriptedRandom random;
+    testing_support::ScriptedRandom random;
     for (int other = 0; other < drill::rowsPerPage; ++other) {
         if (other == row)
             testing_support::addRow(random, difficulty, numerator, denominator, type);
@@ -171,7 +169,7 @@ class BruchDezHalf : public ::testing::TestWithParam<RedrawCase> { };
 TEST_P(BruchDezHalf, IsDrawnAgainWithoutARowTypeInBetween)
 {
     const RedrawCase& c = GetParam();
-    drill::ScriptedRandom random;
+    testing_support::ScriptedRandom random;
     addFraction(random, c.difficulty, c.drawnNumerator, c.drawnDenominator);
     const int redrawnDenominator = c.difficulty == estimating ? 25 : 50;
     addFraction(random, c.difficulty, 7, redrawnDenominator);
@@ -193,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Halves, BruchDezHalf,
 
 TEST(BruchDezEstimatingPage, ShowsEveryRowAsAFractionWithTheEstimateHint)
 {
-    drill::ScriptedRandom random;
+    testing_support::ScriptedRandom random;
     for (const auto& [numerator, denominator] :
         { std::pair { 30, 90 }, { 50, 70 }, { 1, 99 }, { 98, 99 }, { 11, 44 } })
         addFraction(random, estimating, numerator, denominator);
@@ -225,7 +223,7 @@ std::set<ShownFraction> everyShownFraction(int difficulty)
     std::set<ShownFraction> shown;
     for (const int denominator : denominators) {
         for (int numerator = 1; numerator < denominator; ++numerator) {
-            drill::ScriptedRandom random;
+            testing_support::ScriptedRandom random;
             addFraction(random, difficulty, numerator, denominator);
             const bool half = 2 * numerator == denominator;
             if (half)

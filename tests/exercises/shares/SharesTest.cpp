@@ -1,4 +1,5 @@
 #include "exercises/shares/Shares.h"
+#include "ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ INSTANTIATE_TEST_SUITE_P(Draws, SharesScaleByDraw,
 
 TEST(SharesQuestion, FixedVariantsDrawNothingAndMixedOnesDrawEachRow)
 {
-    drill::ScriptedRandom random { 0.1, 0.5, 0.9 };
+    testing_support::ScriptedRandom random { 0.1, 0.5, 0.9 };
     EXPECT_EQ(drawQuestion(0, random), ShareQuestion::Part);
     EXPECT_EQ(drawQuestion(1, random), ShareQuestion::Whole);
     EXPECT_EQ(drawQuestion(2, random), ShareQuestion::Share);

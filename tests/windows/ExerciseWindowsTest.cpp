@@ -2,10 +2,10 @@
 // whole, read clearly, answer to the keyboard and to screen readers.
 
 #include "WindowFakes.h"
-#include "app/ExerciseMenu.h"
 #include "drill/NumberText.h"
 #include "ui/AnswerBox.h"
-#include "ui/ExerciseFrame.h"
+#include "ui/ExerciseWindow.h"
+#include "windows/Catalogue.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
@@ -29,25 +29,20 @@ namespace {
 
 using testing_support::WindowTestServices;
 
-struct MenuWindow {
-    std::string name;
-    app::ExerciseFactory open;
-};
-
-std::vector<MenuWindow> builtWindows()
+// Every window of the catalogue, by its menu entry.
+std::vector<const windows::ExerciseEntry*> catalogueEntries()
 {
-    std::vector<MenuWindow> windows;
-    for (const app::ExerciseEntry& entry : app::exerciseEntries())
-        if (entry.open)
-            windows.push_back({ entry.name.toStdString(), entry.open });
-    return windows;
+    std::vector<const windows::ExerciseEntry*> entries;
+    for (const windows::ExerciseEntry& entry : windows::catalogue())
+        entries.push_back(&entry);
+    return entries;
 }
 
-class ExerciseWindows : public ::testing::TestWithParam<MenuWindow> {
+class ExerciseWindows : public ::testing::TestWithParam<const windows::ExerciseEntry*> {
 protected:
     void SetUp() override
     {
-        window.reset(GetParam().open(services.forWindow()));
+        window.reset(windows::openWindow(*GetParam(), services.forWindow()));
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -88,7 +83,7 @@ protected:
     }
 
     WindowTestServices services;
-    std::unique_ptr<ui::ExerciseFrame> window;
+    std::unique_ptr<ui::ExerciseWindow> window;
 };
 
 // An expected value as the pupil types it: a value that reads the same to ten and to twelve
@@ -162,17 +157,13 @@ TEST_P(ExerciseWindows, ShowEveryNumberOfTheirPagesWhole)
             QTest::mouseClick(startStop(), Qt::LeftButton);
             QTest::mouseClick(startStop(), Qt::LeftButton);
             for (int page = 0; page < pagesPerChoice; ++page) {
-                const drill::Page shown = window->exercise().generatePage(difficulty, variant, random);
-                for (const drill::LabelColumn& column : shown.labels)
+                const drill::Page shown = window->exercise().generatePage({ difficulty, variant }, random);
+                for (const auto& [column, texts] : shown.labels)
                     for (int row = 0; row < drill::rowsPerPage; ++row) {
-                        const QString name = QStringLiteral("%1_%2")
-                                                 .arg(QString::fromStdString(column.name))
-                                                 .arg(column.firstIndex + row);
-                        const auto* label = child<QLabel>(name);
-                        ASSERT_NE(label, nullptr) << name.toStdString();
-                        const QString text = QString::fromStdString(column.texts[row]);
+                        const QLabel* label = window->taskRows().pageLabelAt(column, row);
+                        const QString text = QString::fromStdString(texts[static_cast<std::size_t>(row)]);
                         ASSERT_TRUE(fits(*label, text))
-                            << name.toStdString() << " cuts off " << text.toStdString();
+                            << label->objectName().toStdString() << " cuts off " << text.toStdString();
                     }
                 for (int index = 0; index < boxCount(); ++index) {
                     const QString given
@@ -180,11 +171,8 @@ TEST_P(ExerciseWindows, ShowEveryNumberOfTheirPagesWhole)
                     ASSERT_TRUE(fits(*box(index), given))
                         << "Zahl3_" << index << " cuts off " << given.toStdString();
                 }
-                drill::Page judged = shown;
-                judged.difficulty = difficulty;
-                judged.variant = variant;
                 for (int row = 0; row < drill::rowsPerPage; ++row)
-                    for (const int index : askedBoxes(window->exercise(), judged, row)) {
+                    for (const int index : askedBoxes(window->exercise(), shown, row)) {
                         const auto typed = typedAnswer(shown.expected.at(static_cast<std::size_t>(index)));
                         if (typed) {
                             ASSERT_TRUE(fits(*box(index), *typed))
@@ -261,7 +249,7 @@ TEST_P(ExerciseWindows, NameTheirBoxesMarksLevelAndTimeForScreenReaders)
     EXPECT_EQ(child(QStringLiteral("imgJN_0"))->accessibleName(), QStringLiteral("falsch"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, ExerciseWindows, ::testing::ValuesIn(builtWindows()),
-    [](const ::testing::TestParamInfo<MenuWindow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Menu, ExerciseWindows, ::testing::ValuesIn(catalogueEntries()),
+    [](const auto& info) { return info.param->action.toStdString(); });
 
 } // namespace

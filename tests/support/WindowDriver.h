@@ -4,6 +4,7 @@
 #include "drill/NumberText.h"
 #include "exercises/BoxGroups.h"
 #include "ui/AnswerBox.h"
+#include "ui/Marks.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,19 +20,24 @@
 
 namespace testing_support {
 
-// Drives a window with several boxes per row through its widgets, as the pupil does; the
-// group helpers serve the 25-box layout.
-template <typename Window> class FractionWindowTest : public ::testing::Test {
+// Drives an exercise window through its widgets, as the pupil does; the group helpers serve the
+// windows whose boxes come in groups of five.
+class WindowDriver : public ::testing::Test {
 protected:
+    explicit WindowDriver(QString windowName)
+        : windowName_(std::move(windowName))
+    {
+    }
+
     void open()
     {
-        window = std::make_unique<Window>(services.forWindow());
+        window = testing_support::openWindow(windowName_, services);
         window->show();
     }
 
     template <typename Widget = QWidget> Widget* child(const QString& name) const
     {
-        auto* found = window->template findChild<Widget*>(name);
+        auto* found = window->findChild<Widget*>(name);
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
@@ -100,9 +106,9 @@ protected:
     ShownMark mark(int row) const
     {
         const qint64 shown = child<QLabel>(QStringLiteral("imgJN_%1").arg(row))->pixmap().cacheKey();
-        if (shown == child<QLabel>(QStringLiteral("imgJa"))->pixmap().cacheKey())
+        if (shown == ui::rightMarkPicture().cacheKey())
             return ShownMark::Right;
-        if (shown == child<QLabel>(QStringLiteral("imgNein"))->pixmap().cacheKey())
+        if (shown == ui::wrongMarkPicture().cacheKey())
             return ShownMark::Wrong;
         return ShownMark::Empty;
     }
@@ -128,7 +134,10 @@ protected:
     }
 
     WindowTestServices services;
-    std::unique_ptr<Window> window;
+    std::unique_ptr<ui::ExerciseWindow> window;
+
+private:
+    QString windowName_;
 };
 
 } // namespace testing_support

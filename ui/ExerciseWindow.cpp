@@ -1,0 +1,126 @@
+#include "ui/ExerciseWindow.h"
+
+#include "ui/AnswerBox.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QPushButton>
+#include <QTimer>
+
+namespace ui {
+
+namespace {
+constexpr int tickMilliseconds = 1000;
+constexpr Qt::WindowFlags exerciseWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+} // namespace
+
+ExerciseWindow::ExerciseWindow(std::unique_ptr<drill::Exercise> rules, const WindowServices& services,
+    const FrameDescription& description, const TaskLayout& layOut, QWidget* parent)
+    : QWidget(parent, exerciseWindowFlags)
+    , exercise_(std::move(rules))
+    , random_(services.makeRandom())
+    , engine_(std::make_unique<drill::RoundEngine>(*exercise_,
+          drill::RoundServices {
+              services.clock, services.date, *random_, services.session, services.scores }))
+    , rows_(this, exercise_->settings().boxCount, exercise_->settings().labelColumns)
+{
+    setObjectName(description.windowName);
+    setWindowTitle(description.caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    layOut(rows_);
+    rows_.checkEveryPageLabelPlaced();
+    chrome_ = new FrameChrome(this, description, rows_.area());
+    engine_->selectVariant(description.initialVariant);
+    forwardBoxEvents();
+    forwardChoices();
+    refresh();
+
+    // The window keeps the size of its longest texts for its whole life.
+    layout()->activate();
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    setFixedSize(sizeHint());
+    // A pupil at the keyboard starts the first round with Enter.
+    chrome_->startStop()->setFocus();
+    startTicking();
+}
+
+ExerciseWindow::~ExerciseWindow() = default;
+
+void ExerciseWindow::forwardBoxEvents()
+{
+    const std::vector<AnswerBox*>& boxes = rows_.boxes();
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        const int box = static_cast<int>(index);
+        boxes[index]->setKeyHook([this, box](char32_t code) {
+            const drill::KeyAction action = engine_->keyPressed(box, code);
+            refresh();
+            return action;
+        });
+        // Every change the pupil's side makes counts, not only typed ones: text placed by a
+        // screen reader, an on-screen keyboard or dictation is what Enter judges.
+        connect(boxes[index], &QLineEdit::textChanged, this,
+            [this, box](const QString& text) { engine_->boxEdited(box, text.toStdString()); });
+    }
+}
+
+void ExerciseWindow::forwardChoices()
+{
+    connect(chrome_, &FrameChrome::difficultyChosen, this,
+        [this](int difficulty) { engine_->selectDifficulty(difficulty); });
+    connect(
+        chrome_, &FrameChrome::variantChosen, this, [this](int variant) { engine_->selectVariant(variant); });
+    connect(chrome_, &FrameChrome::startStopPressed, this, [this] {
+        engine_->startStop();
+        refresh();
+    });
+    connect(chrome_, &FrameChrome::backPressed, this, &ExerciseWindow::goBack);
+}
+
+void ExerciseWindow::startTicking()
+{
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(tickMilliseconds);
+    connect(timer_, &QTimer::timeout, this, [this] {
+        engine_->tick();
+        refresh();
+    });
+    timer_->start();
+}
+
+void ExerciseWindow::refresh()
+{
+    const drill::WindowView& view = engine_->view();
+    rows_.show(view);
+    chrome_->show(view);
+    applyFocus(view);
+}
+
+void ExerciseWindow::applyFocus(const drill::WindowView& view)
+{
+    if (view.focusRequest == appliedFocusRequest_)
+        return;
+    appliedFocusRequest_ = view.focusRequest;
+    if (view.focus == drill::WindowView::Focus::AnswerBox && view.openBox >= 0)
+        rows_.box(view.openBox)->setFocus();
+    else if (view.focus == drill::WindowView::Focus::StartStop)
+        chrome_->startStop()->setFocus();
+}
+
+void ExerciseWindow::goBack()
+{
+    emit returnedToMain();
+    hide();
+}
+
+void ExerciseWindow::closeEvent(QCloseEvent* event)
+{
+    engine_->closing();
+    refresh();
+    // The main window shows itself before this one goes, so there is always a window open.
+    emit returnedToMain();
+    event->accept();
+}
+
+} // namespace ui

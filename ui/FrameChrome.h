@@ -1,0 +1,70 @@
+#pragma once
+
+#include "drill/Exercise.h"
+#include "drill/RoundEngine.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <span>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace ui {
+
+class TimeBar;
+
+// What sets one exercise window's frame apart from the others.
+struct FrameDescription {
+    QString windowName; // objectName, e.g. "Addiere"
+    QString caption; // window title
+    QString titleName; // "Text3" or "Titel"
+    QString titleText;
+    QString option4Caption = {}; // empty when the window has three difficulties
+    std::span<const drill::NamedVariant> variants = {}; // the entries of `cmbAuswahl`; none for no list
+    QString variantsCaption = {}; // a caption over the list (`Text4`); empty for none
+    bool variantsVisible = true;
+    int initialVariant = 0;
+};
+
+// Everything of an exercise window around its task rows: the title, the time bar, the choice
+// of difficulty and variant, the level, Start/Stop and Zurück, and the three summary lines.
+// It lays them out around the rows' area and shows the round's state; what the pupil chooses
+// or presses goes out through its signals.
+class FrameChrome final : public QObject {
+    Q_OBJECT
+public:
+    FrameChrome(QWidget* window, const FrameDescription& description, QWidget* taskArea);
+
+    QPushButton* startStop() const { return startStop_; }
+    void show(const drill::WindowView& view);
+
+signals:
+    void difficultyChosen(int difficulty);
+    void variantChosen(int variant);
+    void startStopPressed();
+    void backPressed();
+
+private:
+    QWidget* buildSelection(QWidget* window, const FrameDescription& description);
+    QWidget* buildLevelAndButtons(QWidget* window);
+    void buildSummary(QWidget* window);
+    void reserveRoomForEveryRound();
+    void showLevel(const drill::WindowView& view);
+
+    TimeBar* timeBar_ = nullptr;
+    std::vector<QRadioButton*> options_;
+    QComboBox* variants_ = nullptr;
+    QLabel* level_ = nullptr;
+    QPushButton* startStop_ = nullptr;
+    QPushButton* back_ = nullptr;
+    std::array<QLabel*, 3> summary_ {};
+};
+
+} // namespace ui

@@ -1,0 +1,123 @@
+#include "windows/Catalogue.h"
+
+#include "exercises/fractions/GemZahl.h"
+#include "exercises/fractions/Kuerzen.h"
+#include "exercises/operands/Addiere.h"
+#include "exercises/operands/Multipliziere.h"
+#include "exercises/quantities/Groessen.h"
+#include "exercises/shares/AnteilBruch.h"
+#include "exercises/shares/AnteilProzent.h"
+#include "exercises/shares/BruchDez.h"
+#include "windows/Layouts.h"
+
+#include <stdexcept>
+
+namespace windows {
+
+namespace {
+template <typename Rules> std::unique_ptr<drill::Exercise> rulesOf() { return std::make_unique<Rules>(); }
+
+std::vector<ExerciseEntry> buildCatalogue()
+{
+    using namespace exercises;
+    return {
+        { .action = QStringLiteral("mnukuerzen"),
+            .menuText = QStringLiteral("Kürzen und Erweitern"),
+            .frame = { .windowName = QStringLiteral("kuerzen"),
+                .caption = QStringLiteral("Kürzen / Erweitern"),
+                .titleName = QStringLiteral("Titel"),
+                .titleText = QStringLiteral(" Kürze/Erweitere auf den angegebenen Nenner!") },
+            .rules = rulesOf<KuerzenExercise>,
+            .layout = [](ui::TaskRows& rows) { layOutFractionRows(rows, WholeNumbers::Hidden); } },
+        { .action = QStringLiteral("mnubruchdez"),
+            .menuText = QStringLiteral("Brüche in Prozent umwandeln"),
+            .frame = { .windowName = QStringLiteral("BruchDez"),
+                .caption = QStringLiteral("Bruch / Dezimalzahl / Prozent"),
+                .titleName = QStringLiteral("Titel"),
+                .titleText = QStringLiteral("   Wandle um!"),
+                .option4Caption = QStringLiteral("Schätzen") },
+            .rules = rulesOf<BruchDezExercise>,
+            .layout = layOutFractionDecimalPercentRows },
+        { .action = QStringLiteral("mnugemzahl"),
+            .menuText = QStringLiteral("Gemischte Zahlen"),
+            .frame = { .windowName = QStringLiteral("GemZahl"),
+                .caption = QStringLiteral("Gemischte Zahlen"),
+                .titleName = QStringLiteral("Titel"),
+                .titleText = QStringLiteral("      Gemischte Zahlen") },
+            .rules = rulesOf<GemZahlExercise>,
+            .layout = [](ui::TaskRows& rows) { layOutFractionRows(rows, WholeNumbers::Shown); } },
+        { .action = QStringLiteral("MnuAnteilBruch"),
+            .menuText = QStringLiteral("Anteil als Bruch"),
+            .frame = { .windowName = QStringLiteral("AnteilBruch"),
+                .caption = QStringLiteral("Anteil als Bruch"),
+                .titleName = QStringLiteral("Titel"),
+                .titleText = QStringLiteral("Anteil als Bruch"),
+                .variants = AnteilBruchExercise::variants,
+                .initialVariant = AnteilBruchExercise::QuickMixed },
+            .rules = rulesOf<AnteilBruchExercise>,
+            .layout = layOutFractionShareRows },
+        { .action = QStringLiteral("MnuAnteil"),
+            .menuText = QStringLiteral("Anteile in %"),
+            .frame = { .windowName = QStringLiteral("AnteilProzent"),
+                .caption = QStringLiteral("Anteile in Prozent"),
+                .titleName = QStringLiteral("Titel"),
+                .titleText = QStringLiteral("Anteile in Prozent"),
+                .variants = AnteilProzentExercise::variants,
+                .initialVariant = AnteilProzentExercise::Mixed },
+            .rules = rulesOf<AnteilProzentExercise>,
+            .layout = layOutPercentShareRows },
+        { .action = QStringLiteral("MnuAddiere"),
+            .menuText = QStringLiteral("Addieren von Dezimalbrüchen"),
+            .frame = { .windowName = QStringLiteral("Addiere"),
+                .caption = QStringLiteral("Addieren und Subtrahieren"),
+                .titleName = QStringLiteral("Text3"),
+                .titleText = QStringLiteral("Addieren und Subtrahieren"),
+                .variants = AddiereExercise::variants,
+                .variantsVisible = false,
+                .initialVariant = AddiereExercise::PositiveNumbers },
+            .rules = rulesOf<AddiereExercise>,
+            .layout = layOutOperandRows },
+        { .action = QStringLiteral("MnuMult"),
+            .menuText = QStringLiteral("Multiplizieren von Dezimalbrüchen"),
+            .frame = { .windowName = QStringLiteral("Multipliziere"),
+                .caption = QStringLiteral("Multiplizieren und Dividieren"),
+                .titleName = QStringLiteral("Text3"),
+                .titleText = QStringLiteral("Multiplizieren und Dividieren"),
+                .option4Caption = QStringLiteral("große Zahlen") },
+            .rules = rulesOf<MultipliziereExercise>,
+            .layout = layOutOperandRows },
+        { .action = QStringLiteral("mnugross"),
+            .menuText = QStringLiteral("Größen"),
+            .frame = { .windowName = QStringLiteral("Größen"),
+                .caption = QStringLiteral(" Größen umwandeln"),
+                .titleName = QStringLiteral("Titel"),
+                .titleText = QStringLiteral("Umrechnen von Größen"),
+                .variants = GroessenExercise::variants,
+                .variantsCaption = QStringLiteral("Auswählen"),
+                .initialVariant = GroessenExercise::Lengths },
+            .rules = rulesOf<GroessenExercise>,
+            .layout = layOutQuantityRows },
+    };
+}
+} // namespace
+
+const std::vector<ExerciseEntry>& catalogue()
+{
+    static const std::vector<ExerciseEntry> entries = buildCatalogue();
+    return entries;
+}
+
+const ExerciseEntry& entryOfWindow(const QString& windowName)
+{
+    for (const ExerciseEntry& entry : catalogue())
+        if (entry.frame.windowName == windowName)
+            return entry;
+    throw std::out_of_range("no exercise window " + windowName.toStdString());
+}
+
+ui::ExerciseWindow* openWindow(const ExerciseEntry& entry, const ui::WindowServices& services)
+{
+    return new ui::ExerciseWindow(entry.rules(), services, entry.frame, entry.layout);
+}
+
+} // namespace windows

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/ExerciseWindow.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace windows {
+
+// Everything that makes one exercise a window of the menu "Auswahl", in one row: its menu
+// entry, the frame's texts and choices, the rules it runs and the layout of its task rows.
+struct ExerciseEntry {
+    QString action; // the menu entry's objectName, e.g. "MnuAddiere"
+    QString menuText;
+    ui::FrameDescription frame;
+    std::function<std::unique_ptr<drill::Exercise>()> rules;
+    ui::TaskLayout layout;
+};
+
+// The rows of "Auswahl", top to bottom.
+const std::vector<ExerciseEntry>& catalogue();
+
+// The row of the window whose objectName is `windowName`; throws std::out_of_range for none.
+const ExerciseEntry& entryOfWindow(const QString& windowName);
+
+// A new window of the row's exercise, with no parent: the caller owns it.
+ui::ExerciseWindow* openWindow(const ExerciseEntry& entry, const ui::WindowServices& services);
+
+} // namespace windows
