@@ -123,26 +123,26 @@ void Hauptseite::buildMenu()
     mnuZeit_ = addEntry(program, QStringLiteral("mnuZeit"), QStringLiteral("Zeitmessung"));
     mnuZeit_->setCheckable(true);
     mnuZeit_->setChecked(true);
-    connect(mnuZeit_, &QAction::triggered, this, &Hauptseite::mnuZeit_Click);
+    connect(mnuZeit_, &QAction::triggered, this, &Hauptseite::switchTiming);
     connect(addEntry(program, QStringLiteral("mnuzeig"), QStringLiteral("Leistungen anzeigen")),
-        &QAction::triggered, this, &Hauptseite::mnuzeig_Click);
+        &QAction::triggered, this, &Hauptseite::showScores);
     QAction* print = addEntry(program, QStringLiteral("Mnudruck"), QStringLiteral("Leistungen drucken"));
     print->setVisible(false);
     print->setEnabled(false);
-    connect(print, &QAction::triggered, this, &Hauptseite::Mnudruck_Click);
+    connect(print, &QAction::triggered, this, &Hauptseite::printScores);
     connect(addEntry(program, QStringLiteral("mnuHilfe"), QStringLiteral("Hilfe")), &QAction::triggered, this,
-        &Hauptseite::mnuHilfe_Click);
+        &Hauptseite::showHelp);
     connect(addEntry(program, QStringLiteral("mnuBeenden"), QStringLiteral("Beenden")), &QAction::triggered,
-        this, &Hauptseite::mnuBeenden_Click);
+        this, &Hauptseite::quitFromMenu);
 }
 
 void Hauptseite::start()
 {
-    form_activate();
+    readSettingsAndReset();
     show();
 }
 
-void Hauptseite::form_activate()
+void Hauptseite::readSettingsAndReset()
 {
     scoreDirectory_ = readScoreDirectory(QString::fromLatin1(settingsFileName));
     services_.session.scoreFilePath = scoreLogPath(scoreDirectory_, services_.appDataFolder);
@@ -172,24 +172,24 @@ void Hauptseite::exerciseReturned()
 {
     move(placeBeforeExercise_);
     show();
-    form_activate();
+    readSettingsAndReset();
 }
 
-void Hauptseite::mnuZeit_Click() { services_.session.timingEnabled = mnuZeit_->isChecked(); }
+void Hauptseite::switchTiming() { services_.session.timingEnabled = mnuZeit_->isChecked(); }
 
-void Hauptseite::mnuzeig_Click() { viewer().open(services_.session.scoreFilePath); }
+void Hauptseite::showScores() { viewer().open(services_.session.scoreFilePath); }
 
-void Hauptseite::Mnudruck_Click()
+void Hauptseite::printScores()
 {
     printScoreLog(services_.session.scoreFilePath, services_.dialogs, services_.printer);
 }
 
-void Hauptseite::mnuHilfe_Click()
+void Hauptseite::showHelp()
 {
     services_.dialogs.inform(QStringLiteral("Informationen bei ") + QString::fromUtf8(contactAddress));
 }
 
-void Hauptseite::mnuBeenden_Click()
+void Hauptseite::quitFromMenu()
 {
     hideViewer();
     picBild_->show();
@@ -198,11 +198,11 @@ void Hauptseite::mnuBeenden_Click()
 
 void Hauptseite::closeEvent(QCloseEvent* event)
 {
-    form_Unload();
+    sayFarewellAndEnd();
     event->accept();
 }
 
-void Hauptseite::form_Unload()
+void Hauptseite::sayFarewellAndEnd()
 {
     hideViewer();
     picBild_->show();

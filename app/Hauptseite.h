@@ -44,9 +44,9 @@ public:
     // The start-up work: settings file, score log path, timing switch, score log. It runs at
     // program start and whenever an exercise window hands back, never on the window system's
     // own activations, so a message box closing leaves an open viewer alone.
-    void form_activate();
+    void readSettingsAndReset();
     // Printing the log; its menu entry stays hidden and disabled, so nothing else reaches it.
-    void Mnudruck_Click();
+    void printScores();
 
     const QString& scoreDirectory() const { return scoreDirectory_; }
 
@@ -61,11 +61,11 @@ private:
     QAction* addEntry(QMenu* menu, const QString& name, const QString& caption);
     void openExercise(std::size_t entry);
     void exerciseReturned();
-    void mnuZeit_Click();
-    void mnuzeig_Click();
-    void mnuHilfe_Click();
-    void mnuBeenden_Click();
-    void form_Unload();
+    void switchTiming();
+    void showScores();
+    void showHelp();
+    void quitFromMenu();
+    void sayFarewellAndEnd();
 
     ShellServices services_;
     std::vector<QPointer<ui::ExerciseWindow>> windows_; // one per catalogue entry, while it exists

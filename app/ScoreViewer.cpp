@@ -44,9 +44,9 @@ void ScoreViewer::buildButtons()
     QPushButton* up = makeButton(this, "cmdoben", QStringLiteral("nach oben"));
     QPushButton* away = makeButton(this, "cmdweg", QStringLiteral("Fenster schließen"));
     QPushButton* down = makeButton(this, "cmdunten", QStringLiteral("nach unten"));
-    connect(up, &QPushButton::clicked, this, &ScoreViewer::cmdoben_Click);
-    connect(away, &QPushButton::clicked, this, &ScoreViewer::cmdweg_Click);
-    connect(down, &QPushButton::clicked, this, &ScoreViewer::cmdunten_Click);
+    connect(up, &QPushButton::clicked, this, &ScoreViewer::pageUp);
+    connect(away, &QPushButton::clicked, this, &ScoreViewer::closeViewer);
+    connect(down, &QPushButton::clicked, this, &ScoreViewer::pageDown);
 
     auto* row = new QHBoxLayout;
     for (QPushButton* button : { up, away, down })
@@ -77,13 +77,13 @@ void ScoreViewer::drawScoreWindow()
         printLine(QString::fromStdString(record));
 }
 
-void ScoreViewer::cmdoben_Click()
+void ScoreViewer::pageUp()
 {
     listing_.pageUp();
     drawScoreWindow();
 }
 
-void ScoreViewer::cmdunten_Click()
+void ScoreViewer::pageDown()
 {
     listing_.pageDown();
     drawScoreWindow();
@@ -94,10 +94,10 @@ void ScoreViewer::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_PageUp:
-        cmdoben_Click();
+        pageUp();
         break;
     case Qt::Key_PageDown:
-        cmdunten_Click();
+        pageDown();
         break;
     default:
         PictureArea::keyPressEvent(event);
@@ -110,13 +110,13 @@ void ScoreViewer::wheelEvent(QWheelEvent* event)
 {
     const int turn = event->angleDelta().y();
     if (turn > 0)
-        cmdoben_Click();
+        pageUp();
     else if (turn < 0)
-        cmdunten_Click();
+        pageDown();
     event->accept();
 }
 
 // The start picture lies beneath, so hiding the viewer shows it again.
-void ScoreViewer::cmdweg_Click() { hide(); }
+void ScoreViewer::closeViewer() { hide(); }
 
 } // namespace app

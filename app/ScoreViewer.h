@@ -24,9 +24,9 @@ protected:
 private:
     void buildButtons();
     void drawScoreWindow();
-    void cmdoben_Click();
-    void cmdunten_Click();
-    void cmdweg_Click();
+    void pageUp();
+    void pageDown();
+    void closeViewer();
 
     ScoreListing listing_;
 };

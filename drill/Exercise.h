@@ -97,6 +97,7 @@ struct KeyFilter {
     static constexpr KeyFilter digitsOnly() { return { false, false, Point::Discarded }; }
     // For every key code but Enter, which the engine handles itself.
     Outcome classify(char32_t code) const;
+    bool operator==(const KeyFilter&) const = default;
 };
 
 inline constexpr char32_t keyBackspace = 8;

@@ -6,13 +6,18 @@ namespace drill {
 
 namespace {
 constexpr double timePenaltyShare = 0.4;
-}
+constexpr int lastPlayedLevel = finalLevel - 1;
+// The bar turns from red towards violet, a step of blue for each level.
+constexpr Rgb firstLevelColour { 255, 0, 0 };
+constexpr int blueStepPerLevel = 40;
+} // namespace
 
 Rgb levelColour(int level, Rgb unchanged)
 {
-    if (level < 1 || level > 7)
+    if (level < 1 || level > lastPlayedLevel)
         return unchanged;
-    return { 255, 0, 40 * (level - 1) };
+    return { firstLevelColour.red, firstLevelColour.green,
+        firstLevelColour.blue + blueStepPerLevel * (level - 1) };
 }
 
 RoundEngine::RoundEngine(const Exercise& exercise, RoundServices services)

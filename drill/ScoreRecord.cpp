@@ -15,8 +15,8 @@ constexpr int correctColumnWidth = 10;
 constexpr int errorColumnWidth = 8;
 
 // The round's duration split the way the summary and the log show it. Minutes stay a
-// floating-point value so that a round across midnight still comes out as it is
-// (negative minutes, seconds 0..59) instead of being clamped.
+// floating-point value, as both write them by the rules for floating-point numbers. The clock
+// is monotonic, so a duration is never negative, not even across midnight.
 struct ElapsedTime {
     double minutes = 0;
     int seconds = 0;

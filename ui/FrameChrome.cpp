@@ -41,12 +41,12 @@ QLabel* arialLabel(QWidget* parent, const QString& name, const QString& text, do
 // longer rounds; the counts are 16-bit.
 drill::RoundSummary longestSummary()
 {
-    constexpr int largestCount = std::numeric_limits<std::int16_t>::max();
     constexpr double longestOneLineRound = 99 * 60 + 59;
-    return drill::composeSummary({ .level = drill::finalLevel,
-        .duration = longestOneLineRound,
-        .correctCount = largestCount,
-        .errorCount = largestCount });
+    drill::RoundResult longest;
+    longest.level = drill::finalLevel;
+    longest.duration = longestOneLineRound;
+    longest.correctCount = longest.errorCount = std::numeric_limits<std::int16_t>::max();
+    return drill::composeSummary(longest);
 }
 } // namespace
 

@@ -34,7 +34,6 @@ public:
     void setPicture(Picture picture);
     // Removes the printed text; the text position returns to the top left.
     void clear();
-    QFont printFont() const { return font_; }
     void setPrintFont(const QFont& font) { font_ = font; }
     void setTextColour(const QColor& colour) { colour_ = colour; }
     void setTextPosition(QPoint position) { position_ = position; }

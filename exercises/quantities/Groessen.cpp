@@ -15,13 +15,17 @@ namespace {
 constexpr double resultTolerance = 1e-8;
 
 // Two units take longer to read, and at difficulty 3 the result unit lies between them.
+constexpr double twoUnitsExtra = 25;
+constexpr double unitBetweenExtra = 20;
+constexpr int hardest = 3;
+
 std::optional<double> budgetFor(int difficulty, int variant)
 {
     std::optional<double> budget = drill::budgetByDifficulty<75, 100, 120>(difficulty, variant);
     if (budget && variant >= GroessenExercise::Times)
-        *budget += 25;
-    if (budget && variant >= GroessenExercise::MixedLengths && difficulty == 3)
-        *budget += 20;
+        *budget += twoUnitsExtra;
+    if (budget && variant >= GroessenExercise::MixedLengths && difficulty == hardest)
+        *budget += unitBetweenExtra;
     return budget;
 }
 

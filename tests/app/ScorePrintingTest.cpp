@@ -122,7 +122,7 @@ TEST_F(HauptseitePrinting, PrintsTheLogTheSettingsName)
 {
     startWindow();
     ASSERT_TRUE(drill::rewriteScoreLog(defaultLog(), numberedRecords(3)));
-    window->Mnudruck_Click();
+    window->printScores();
     EXPECT_EQ(printer.texts(), QStringList({ printerHeader, QString() }) + indented(numberedTexts(0, 2)));
 }
 

@@ -93,15 +93,6 @@ TEST_F(AddiereWindowTest, ScreenReadersHearEachBoxsTask)
     }
 }
 
-TEST_F(AddiereWindowTest, LettersAreDiscardedAndAPointBecomesAComma)
-{
-    start();
-    ui::AnswerBox* box = focusedBox();
-    ASSERT_NE(box, nullptr);
-    QTest::keyClicks(box, "1a.5x-");
-    EXPECT_EQ(box->text(), "1,5-");
-}
-
 TEST_F(AddiereWindowTest, EnterOnALoneMinusDoesNothing)
 {
     start();

@@ -243,21 +243,6 @@ TEST_F(AnteilBruchWindowTest, ANewRoundStartsWithoutTheLastRoundsHints)
     EXPECT_EQ(hint(0)->text(), "");
 }
 
-TEST_F(AnteilBruchWindowTest, StopWritesTheScoreRecordWithItsOwnLabel)
-{
-    open();
-    choose("Option3");
-    startStop();
-    answerRow(0);
-    services.clock.advance(70);
-    startStop();
-
-    EXPECT_TRUE(enabledBoxes().empty());
-    ASSERT_EQ(services.scores.records.size(), 1u);
-    EXPECT_EQ(services.scores.records[0].rfind(recordStart("Anteil als Bruch (3)", 12, 1), 0), 0u)
-        << services.scores.records[0];
-}
-
 TEST_F(AnteilBruchWindowTest, EveryNumberAPageCanBringFitsItsBoxAndTheLongHintItsLabel)
 {
     open();

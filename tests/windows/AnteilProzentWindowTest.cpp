@@ -135,40 +135,6 @@ TEST_F(AnteilProzentWindowTest, AWrongAnswerEmptiesOnlyTheAskedBox)
     EXPECT_EQ(shown(ShareColumn::Whole, 1), "500,0004") << "the answer stays as typed";
 }
 
-TEST_F(AnteilProzentWindowTest, TheMinusNeverReachesTheBoxButRefreshesTheTimeBar)
-{
-    openWithScriptedPages();
-    child<QTimer>("Timer1")->stop();
-    startStop();
-    ui::AnswerBox* part = box(15);
-    services.clock.advance(30);
-
-    QTest::keyClick(part, Qt::Key_Minus);
-
-    EXPECT_EQ(part->text(), "");
-    EXPECT_FLOAT_EQ(
-        window->engine().view().barHeight, static_cast<float>((1 - 30.0 / 75) * drill::fullBarHeight));
-    QTest::keyClicks(part, "2.5-x");
-    EXPECT_EQ(part->text(), "2,5");
-}
-
-TEST_F(AnteilProzentWindowTest, StopWritesTheScoreRecordWithItsOwnLabel)
-{
-    open();
-    choose("Option2");
-    startStop();
-    EXPECT_EQ(state().pageBudget, 100);
-    enter(answerOf(0));
-    services.clock.advance(70);
-    startStop();
-
-    EXPECT_TRUE(enabledBoxes().empty());
-    ASSERT_EQ(services.scores.records.size(), 1u);
-    EXPECT_EQ(services.scores.records[0].rfind(recordStart("Anteil in Prozent (2)", 11, 1), 0), 0u)
-        << services.scores.records[0];
-    EXPECT_EQ(label("TextSchluss"), "Schwierigkeitsgrad 2");
-}
-
 TEST_F(AnteilProzentWindowTest, EveryNumberAPageCanBringFitsItsBox)
 {
     open();

@@ -308,16 +308,6 @@ TEST_F(BruchDezWindowTest, EstimatingShowsItsHintBesideEveryRowUntilTheRowIsRigh
         EXPECT_TRUE(hintShown(row)) << "a new page brings the hints back, row " << row;
 }
 
-TEST_F(BruchDezWindowTest, APointBecomesACommaAndMinusAndLettersAreDiscarded)
-{
-    openWithScriptedPage();
-    ui::AnswerBox* decimal = box(ShareBox::Decimal, 0);
-    QTest::keyClicks(decimal, "0.-a28");
-    EXPECT_EQ(decimal->text(), "0,28");
-    QTest::keyClick(decimal, Qt::Key_Backspace);
-    EXPECT_EQ(decimal->text(), "0,2");
-}
-
 TEST_F(BruchDezWindowTest, AnEnterOnAnEmptyOrMalformedBoxKeepsTheRowsStep)
 {
     openWithScriptedPage();
@@ -337,23 +327,6 @@ TEST_F(BruchDezWindowTest, ScreenReadersHearTheRowWithTheBoxesRole)
     EXPECT_EQ(box(ShareBox::Numerator, 1)->accessibleName(), "Aufgabe 2: ?/? = 0,75 = ? %, Zähler");
     EXPECT_EQ(box(ShareBox::Percentage, 2)->accessibleName(), "Aufgabe 3: ?/? = ? = 37,5 %, Prozent");
     EXPECT_EQ(box(ShareBox::Decimal, 0)->accessibleName(), "Aufgabe 1: 7/25 = ? = ? %, Dezimalzahl");
-}
-
-TEST_F(BruchDezWindowTest, StopWritesTheScoreRecordWithTheDifficulty)
-{
-    open();
-    choose("Option4");
-    startStop();
-    const Share share = shownShare(0);
-    enter(QString::number(std::nearbyint(100.0 * share.numerator / share.denominator)));
-    startStop();
-
-    EXPECT_TRUE(enabledBoxes().empty());
-    EXPECT_TRUE(child<QRadioButton>("Option4")->isEnabled());
-    ASSERT_EQ(services.scores.records.size(), 1u);
-    EXPECT_EQ(services.scores.records[0].rfind(recordStart("Brüche in Prozent (4)", 10, 1), 0), 0u)
-        << services.scores.records[0];
-    EXPECT_EQ(label("TextSchluss"), "Schwierigkeitsgrad 4");
 }
 
 // The width a line edit leaves for its text.

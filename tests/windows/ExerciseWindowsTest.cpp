@@ -38,6 +38,34 @@ std::vector<const windows::ExerciseEntry*> catalogueEntries()
     return entries;
 }
 
+// An expected value as the pupil types it: a value that reads the same to ten and to twelve
+// digits is an exact decimal, free of the floating-point noise of its computation. Any other
+// (an estimate's 42,0289855072…) is never typed in full.
+std::optional<QString> typedAnswer(double expected)
+{
+    const double exact = QString::number(expected, 'g', 10).toDouble();
+    if (exact != QString::number(expected, 'g', 12).toDouble())
+        return std::nullopt;
+    return QString::fromStdString(drill::toLocaleText(exact));
+}
+
+// The boxes the pupil fills in a row when every entry is right, in the order they open.
+std::vector<int> askedBoxes(const drill::Exercise& exercise, const drill::Page& page, int row)
+{
+    std::vector<std::string> texts = page.boxTexts;
+    std::vector<int> asked { exercise.openingBox(page, row) };
+    for (std::size_t step = 0; step < texts.size(); ++step) {
+        const int box = asked.back();
+        const auto at = static_cast<std::size_t>(box);
+        texts[at] = drill::toLocaleText(QString::number(page.expected.at(at), 'g', 12).toDouble());
+        const drill::Verdict verdict = exercise.judge(page, row, box, texts);
+        if (verdict.kind != drill::Verdict::Kind::NextBox)
+            break;
+        asked.push_back(verdict.nextBox);
+    }
+    return asked;
+}
+
 class ExerciseWindows : public ::testing::TestWithParam<const windows::ExerciseEntry*> {
 protected:
     void SetUp() override
@@ -82,37 +110,19 @@ protected:
         return drill::toLocaleText(view().page.expected.at(static_cast<std::size_t>(index)));
     }
 
+    // Types the right answer into each box the open row asks, as the pupil does.
+    void answerOpenRowRight()
+    {
+        const int row = window->engine().state().rowIndex;
+        for (const int index : askedBoxes(window->exercise(), view().page, row)) {
+            QTest::keyClicks(box(index), QString::fromStdString(rightAnswer(index)));
+            QTest::keyClick(box(index), Qt::Key_Return);
+        }
+    }
+
     WindowTestServices services;
     std::unique_ptr<ui::ExerciseWindow> window;
 };
-
-// An expected value as the pupil types it: a value that reads the same to ten and to twelve
-// digits is an exact decimal, free of the floating-point noise of its computation. Any other
-// (an estimate's 42,0289855072…) is never typed in full.
-std::optional<QString> typedAnswer(double expected)
-{
-    const double exact = QString::number(expected, 'g', 10).toDouble();
-    if (exact != QString::number(expected, 'g', 12).toDouble())
-        return std::nullopt;
-    return QString::fromStdString(drill::toLocaleText(exact));
-}
-
-// The boxes the pupil fills in a row when every entry is right, in the order they open.
-std::vector<int> askedBoxes(const drill::Exercise& exercise, const drill::Page& page, int row)
-{
-    std::vector<std::string> texts = page.boxTexts;
-    std::vector<int> asked { exercise.openingBox(page, row) };
-    for (std::size_t step = 0; step < texts.size(); ++step) {
-        const int box = asked.back();
-        const auto at = static_cast<std::size_t>(box);
-        texts[at] = drill::toLocaleText(QString::number(page.expected.at(at), 'g', 12).toDouble());
-        const drill::Verdict verdict = exercise.judge(page, row, box, texts);
-        if (verdict.kind != drill::Verdict::Kind::NextBox)
-            break;
-        asked.push_back(verdict.nextBox);
-    }
-    return asked;
-}
 
 bool fits(const QWidget& control, const QString& text)
 {
@@ -126,6 +136,53 @@ bool fits(const QWidget& control, const QString& text)
             - box->textMargins().left() - box->textMargins().right();
     }
     return control.fontMetrics().horizontalAdvance(text) <= room;
+}
+
+TEST_P(ExerciseWindows, TypedKeysPassTheWindowsKeyFilter)
+{
+    QTest::mouseClick(startStop(), Qt::LeftButton);
+    ui::AnswerBox* open = box(view().openBox);
+    const QString keys = QStringLiteral("1a.-,5 ");
+    QString kept;
+    for (const QChar key : keys) {
+        switch (window->exercise().settings().keyFilter.classify(key.unicode()).action) {
+        case drill::KeyAction::Pass:
+            kept += key;
+            break;
+        case drill::KeyAction::TypeComma:
+            kept += QLatin1Char(',');
+            break;
+        case drill::KeyAction::Discard:
+            break;
+        }
+    }
+    QTest::keyClicks(open, keys);
+    EXPECT_EQ(open->text(), kept);
+}
+
+TEST_P(ExerciseWindows, StopRecordsTheRoundAndTheCloseBoxEndsOneOnlyWhereTheWindowSaysSo)
+{
+    QTest::mouseClick(startStop(), Qt::LeftButton);
+    answerOpenRowRight();
+    ASSERT_EQ(view().marks[0], drill::Mark::Right);
+    QTest::mouseClick(startStop(), Qt::LeftButton);
+    for (int index = 0; index < boxCount(); ++index)
+        EXPECT_FALSE(box(index)->isEnabled()) << "Zahl3_" << index;
+    EXPECT_TRUE(child(QStringLiteral("Option1"))->isEnabled());
+    EXPECT_EQ(child<QLabel>(QStringLiteral("TextSchluss"))->text(), QStringLiteral("Schwierigkeitsgrad 1"));
+    const drill::WindowSettings& settings = window->exercise().settings();
+    ASSERT_EQ(services.scores.records.size(), 1u);
+    const std::string recordStart
+        = services.date.date + drill::spaces(8) + std::string(settings.scoreLabel) + "1)";
+    EXPECT_EQ(services.scores.records[0].rfind(recordStart, 0), 0u) << services.scores.records[0];
+
+    QTest::mouseClick(startStop(), Qt::LeftButton);
+    answerOpenRowRight();
+    // The test owns the window, so closing must not delete it.
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->close();
+    EXPECT_EQ(services.scores.records.size(), settings.closeEndsRound ? 2u : 1u);
+    EXPECT_EQ(window->engine().state().running, !settings.closeEndsRound);
 }
 
 TEST_P(ExerciseWindows, KeepOneSizeAndTheirButtonsInPlaceFromCreationToAfterTheSummary)

@@ -155,7 +155,7 @@ TEST_F(GemZahlWindowTest, EnterOnAnEmptyBoxDoesNotAdvanceTheRow)
     EXPECT_EQ(state().errorCount, 0);
 }
 
-TEST_F(GemZahlWindowTest, StopMidRowDisablesEveryBoxAndWritesTheScoreRecord)
+TEST_F(GemZahlWindowTest, StopMidRowKeepsThePartialEntryOnScreen)
 {
     open();
     choose("Option2");
@@ -165,10 +165,7 @@ TEST_F(GemZahlWindowTest, StopMidRowDisablesEveryBoxAndWritesTheScoreRecord)
     startStop();
 
     EXPECT_TRUE(enabledBoxes().empty());
-    EXPECT_EQ(box(firstBoxOfRow1)->text(), "1") << "a partial entry stays on screen";
-    ASSERT_EQ(services.scores.records.size(), 1u);
-    EXPECT_EQ(services.scores.records[0].rfind(recordStart("Gemischte Zahlen (2)", 10, 1), 0), 0u)
-        << services.scores.records[0];
+    EXPECT_EQ(box(firstBoxOfRow1)->text(), "1");
 }
 
 } // namespace

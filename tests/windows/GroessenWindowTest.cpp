@@ -208,15 +208,14 @@ TEST_F(GroessenWindowTest, AWrongSplitEmptiesBothCountsAndOpensTheFirstOnly)
     EXPECT_EQ(openBox(), largerCountBox(1));
 }
 
-TEST_F(GroessenWindowTest, ThePointTypesACommaAndTheMinusNothing)
+TEST_F(GroessenWindowTest, AnAnswerCountsAsItsTextReads)
 {
     openScripted({ drawFor(0, 5, 0), drawFor(1, 5, 0), numberDrawFor(30) });
     startStop();
     EXPECT_EQ(label("Zahl1_0"), "30");
     EXPECT_EQ(label("E1_0"), "km");
     EXPECT_EQ(label("E2_0"), "m");
-    QTest::keyClicks(box(0), "-30.000x");
-    EXPECT_EQ(box(0)->text(), "30,000");
+    QTest::keyClicks(box(0), "30,000");
     QTest::keyClick(box(0), Qt::Key_Return);
     EXPECT_EQ(mark(0), ShownMark::Wrong) << "30,000 reads as 30";
     EXPECT_EQ(box(0)->text(), "");
@@ -275,28 +274,6 @@ TEST_F(GroessenWindowTest, ScreenReadersHearTheRowsOfTheRunningVariant)
     EXPECT_EQ(box(resultBox(0))->accessibleName(), "Aufgabe 1: 3 h 25 Min = ? Min, Ergebnis");
     EXPECT_EQ(box(largerCountBox(0))->accessibleName(),
         "Aufgabe 1: 3 h 25 Min = ? Min, Anzahl der größeren Einheit");
-}
-
-TEST_F(GroessenWindowTest, AStoppedRoundRecordsTheDifficultyAloneWithItsGap)
-{
-    choose("Option2");
-    chooseVariant(GroessenExercise::MixedLengths);
-    startStop();
-    const double larger = box(largerCountBox(0))->text().trimmed().toInt() * factorOfUnit(label("E1_5"));
-    const double smaller = box(smallerCountBox(0))->text().trimmed().toInt() * factorOfUnit(label("E1_10"));
-    enter(typedDecimals((larger + smaller) / factorOfUnit(label("E2_5"))));
-    ASSERT_EQ(mark(0), ShownMark::Right);
-    services.clock.advance(75);
-    startStop();
-
-    ASSERT_EQ(services.scores.records.size(), 1u);
-    const std::string& record = services.scores.records[0];
-    // The start up to the level, and the blank after it that opens the gap before the time.
-    const std::string upToLevel = recordStart("Größen (2)", 24, 1);
-    const std::string timeAndCounts
-        = drill::spaces(4) + " 1 Min  15 Sek" + drill::spaces(8) + " 1" + drill::spaces(6) + " 0";
-    EXPECT_EQ(record, upToLevel + timeAndCounts);
-    EXPECT_EQ(label("TextSchluss"), "Schwierigkeitsgrad 2");
 }
 
 // ---- Room for the widest numbers --------------------------------------------------------------

@@ -125,27 +125,4 @@ TEST_F(KuerzenWindowTest, EnterOnAnEmptyBoxDoesNothing)
     EXPECT_EQ(openBox(), 15);
 }
 
-TEST_F(KuerzenWindowTest, StopDisablesEveryBoxAndWritesTheScoreRecord)
-{
-    choose("Option2");
-    startStop();
-    enter(answerOf(0));
-    startStop();
-    EXPECT_TRUE(enabledBoxes().empty());
-    ASSERT_EQ(services.scores.records.size(), 1u);
-    EXPECT_EQ(services.scores.records[0].rfind(recordStart("Kürzen (2)", 26, 1), 0), 0u)
-        << services.scores.records[0];
-}
-
-TEST_F(KuerzenWindowTest, TheCloseBoxDuringARoundWritesNoRecord)
-{
-    startStop();
-    enter(answerOf(0));
-    QPointer<ui::ExerciseWindow> closing = window.release();
-    closing->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(closing.isNull()) << "the window goes with its state";
-    EXPECT_TRUE(services.scores.records.empty());
-}
-
 } // namespace

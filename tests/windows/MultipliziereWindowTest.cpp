@@ -110,15 +110,6 @@ TEST_F(MultipliziereWindowTest, AWholePageAnsweredByKeyRaisesTheLevel)
     EXPECT_NE(text("Zahl1_0") + text("RZ_0") + text("Zahl2_0"), firstPageRow0);
 }
 
-TEST_F(MultipliziereWindowTest, APointArrivesAsACommaAndTheMinusIsDiscarded)
-{
-    startStop();
-
-    type("-1.5-");
-
-    EXPECT_EQ(focusedBox()->text(), "1,5");
-}
-
 TEST_F(MultipliziereWindowTest, OnlyThePointLeavesTheTimeBarAsItWas)
 {
     startStop();
@@ -170,39 +161,6 @@ TEST_F(MultipliziereWindowTest, AWrongAnswerEmptiesTheBoxAndKeepsTheRow)
     answer(typedAnswerOf(0));
     EXPECT_EQ(focusedBox(), child(indexed("Zahl3", 1)));
     EXPECT_EQ(window->engine().state().correctCount, 1);
-}
-
-TEST_F(MultipliziereWindowTest, AStoppedRoundOfLargeNumbersIsRecordedWithItsLabelAndGap)
-{
-    select("Option4");
-    startStop();
-    EXPECT_EQ(window->engine().state().pageBudget, 130);
-    answer(typedAnswerOf(0));
-    services.clock.advance(65);
-
-    startStop();
-
-    ASSERT_EQ(services.scores.records.size(), 1U);
-    const std::string lineStart
-        = services.date.date + drill::spaces(8) + "Multiplizieren (4)" + drill::spaces(15) + "1 ";
-    EXPECT_EQ(services.scores.records[0].substr(0, lineStart.size()), lineStart);
-    EXPECT_EQ(text("TextSchluss"), "Schwierigkeitsgrad 4");
-}
-
-TEST_F(MultipliziereWindowTest, TheCloseBoxEndsARunningRoundAsStopDoes)
-{
-    select("Option2");
-    startStop();
-    answer(typedAnswerOf(0));
-    // The test owns the window, so closing must not delete it.
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-
-    window->close();
-
-    ASSERT_EQ(services.scores.records.size(), 1U);
-    EXPECT_NE(
-        services.scores.records[0].find("Multiplizieren (2)" + drill::spaces(15) + "1 "), std::string::npos);
-    EXPECT_FALSE(window->engine().state().running);
 }
 
 } // namespace

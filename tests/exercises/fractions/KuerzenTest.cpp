@@ -258,30 +258,5 @@ TEST(KuerzenOpeningBox, IsTheRightNumeratorOfEachRow)
         EXPECT_EQ(exercise.openingBox(page, row), 15 + row);
 }
 
-struct KeyCase {
-    char32_t code;
-    drill::KeyAction action;
-};
-
-class KuerzenKeys : public ::testing::TestWithParam<KeyCase> { };
-
-TEST_P(KuerzenKeys, LetOnlyDigitsAndBackspaceThrough)
-{
-    const drill::KeyFilter::Outcome outcome
-        = KuerzenExercise().settings().keyFilter.classify(GetParam().code);
-    EXPECT_EQ(outcome.action, GetParam().action);
-    EXPECT_TRUE(outcome.refreshesTimeBar);
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, KuerzenKeys,
-    ::testing::Values(KeyCase { U'0', drill::KeyAction::Pass }, KeyCase { U'9', drill::KeyAction::Pass },
-        KeyCase { drill::keyBackspace, drill::KeyAction::Pass }, KeyCase { U',', drill::KeyAction::Discard },
-        KeyCase { U'.', drill::KeyAction::Discard }, KeyCase { U'-', drill::KeyAction::Discard },
-        KeyCase { U'a', drill::KeyAction::Discard }, KeyCase { U' ', drill::KeyAction::Discard }),
-    [](const auto& info) {
-        return caseName("key ", testing_support::keyName(info.param.code), " ",
-            testing_support::keyActionName(info.param.action));
-    });
-
 } // namespace
 } // namespace exercises

@@ -42,18 +42,6 @@ TEST(GroessenSettings, BudgetsGrowForTwoUnitsAndForTheUnitBetween)
         EXPECT_EQ(budget(row.difficulty, row.variant), row.budget) << row.variant << "/" << row.difficulty;
 }
 
-TEST(GroessenSettings, BoxesTakeDigitsAndACommaButNoMinus)
-{
-    const drill::KeyFilter filter = GroessenExercise().settings().keyFilter;
-    for (const char32_t passing : { U'0', U'7', U',', drill::keyBackspace })
-        EXPECT_EQ(filter.classify(passing).action, drill::KeyAction::Pass);
-    EXPECT_EQ(filter.classify(U'.').action, drill::KeyAction::TypeComma);
-    for (const char32_t discarded : { U'-', U'E', U'a', U' ' })
-        EXPECT_EQ(filter.classify(discarded).action, drill::KeyAction::Discard);
-    for (const char32_t key : { U'5', U'.', U'-', U'x' })
-        EXPECT_TRUE(filter.classify(key).refreshesTimeBar);
-}
-
 TEST(GroessenSettings, RecordsTheDifficultyUnderItsOwnLabel)
 {
     const drill::WindowSettings& settings = GroessenExercise().settings();

@@ -289,21 +289,5 @@ TEST(AnteilProzentSettings, BudgetDependsOnTheDifficultyAlone)
     EXPECT_EQ(settings.boxCount, 20);
 }
 
-TEST(AnteilProzentSettings, TheMinusIsDiscardedButStillRefreshesTheTimeBar)
-{
-    const drill::KeyFilter filter = AnteilProzentExercise().settings().keyFilter;
-    using Outcome = std::pair<drill::KeyAction, bool>;
-    const auto outcome = [&](char32_t key) {
-        const drill::KeyFilter::Outcome result = filter.classify(key);
-        return Outcome { result.action, result.refreshesTimeBar };
-    };
-    EXPECT_EQ(outcome(U'-'), Outcome(drill::KeyAction::Discard, true));
-    EXPECT_EQ(outcome(U'.'), Outcome(drill::KeyAction::TypeComma, true));
-    EXPECT_EQ(outcome(U','), Outcome(drill::KeyAction::Pass, true));
-    EXPECT_EQ(outcome(U'7'), Outcome(drill::KeyAction::Pass, true));
-    EXPECT_EQ(outcome(drill::keyBackspace), Outcome(drill::KeyAction::Pass, true));
-    EXPECT_EQ(outcome(U'x'), Outcome(drill::KeyAction::Discard, true));
-}
-
 } // namespace
 } // namespace exercises

@@ -511,18 +511,5 @@ TEST_F(BruchDezRound, AWrongEstimateKeepsTheHintAndARightOneHidesIt)
     EXPECT_EQ(engine.view().hints[1], "Schätze (+-5%)!");
 }
 
-TEST(BruchDezSettings, FilterCommasAndDigitsAndTurnAPointIntoAComma)
-{
-    const drill::KeyFilter filter = BruchDezExercise().settings().keyFilter;
-    EXPECT_EQ(filter.classify(U'7').action, drill::KeyAction::Pass);
-    EXPECT_EQ(filter.classify(U',').action, drill::KeyAction::Pass);
-    EXPECT_EQ(filter.classify(drill::keyBackspace).action, drill::KeyAction::Pass);
-    EXPECT_EQ(filter.classify(U'.').action, drill::KeyAction::TypeComma);
-    EXPECT_TRUE(filter.classify(U'.').refreshesTimeBar);
-    EXPECT_EQ(filter.classify(U'-').action, drill::KeyAction::Discard);
-    EXPECT_TRUE(filter.classify(U'-').refreshesTimeBar);
-    EXPECT_EQ(filter.classify(U'a').action, drill::KeyAction::Discard);
-}
-
 } // namespace
 } // namespace exercises

@@ -1,0 +1,15 @@
+# Fails, naming the file, when a source of the rules (drill/ or exercises/) includes anything of
+# Qt: the rules stay plain C++, so that they can be tested and reused without a window toolkit.
+file(GLOB_RECURSE sources "${ROOT}/drill/*.h" "${ROOT}/drill/*.cpp" "${ROOT}/exercises/*.h" "${ROOT}/exercises/*.cpp")
+set(offenders "")
+foreach(source IN LISTS sources)
+  file(STRINGS "${source}" qtIncludes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt)")
+  if(qtIncludes)
+    file(RELATIVE_PATH shown "${ROOT}" "${source}")
+    list(APPEND offenders "${shown}: ${qtIncludes}")
+  endif()
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n  " listed)
+  message(FATAL_ERROR "The rules must not include Qt:\n  ${listed}")
+endif()
