@@ -141,11 +141,17 @@ void RoundEngine::rightAnswer()
         view_.hints[static_cast<std::size_t>(state_.rowIndex)].clear();
     view_.marks[static_cast<std::size_t>(state_.rowIndex)] = Mark::Right;
     ++state_.correctCount;
-    if (++state_.rowIndex == rowsPerPage)
+    const bool pageComplete = ++state_.rowIndex == rowsPerPage;
+    if (pageComplete)
         completePage();
     view_.openBox = -1;
-    if (state_.running)
-        openRow();
+    if (!state_.running)
+        return;
+    openRow();
+    if (pageComplete)
+        announceLevel("richtig");
+    else
+        announce("richtig");
 }
 
 // The boxes the pupil filled in this try are emptied and the row opens at its first box again.
@@ -159,6 +165,7 @@ void RoundEngine::restartRow()
 // Neither right nor wrong: no mark, no count and no time lost.
 void RoundEngine::showHint(std::string text)
 {
+    announce(text);
     view_.hints[static_cast<std::size_t>(state_.rowIndex)] = std::move(text);
     restartRow();
 }
@@ -170,9 +177,11 @@ void RoundEngine::wrongAnswer()
     ++state_.errorCount;
     if (elapsed() < state_.pageBudget / 2) {
         state_.pageStart -= timePenaltyShare * state_.pageBudget;
+        announce("falsch, noch einmal");
         updateTimeBar();
     } else {
         dropLevel();
+        announceLevel("falsch, noch einmal");
     }
 }
 
@@ -185,6 +194,7 @@ void RoundEngine::updateTimeBar()
     const double used = elapsed();
     if (used > state_.pageBudget) {
         dropLevel();
+        announceLevel("Zeit abgelaufen");
         return;
     }
     view_.barHeight = static_cast<float>((1 - used / state_.pageBudget) * fullBarHeight);
@@ -249,6 +259,7 @@ void RoundEngine::endRound()
     view_.startStopCaption = "Start";
     view_.backVisible = true;
     focusOn(WindowView::Focus::StartStop);
+    announce(view_.summary.levelTimeText + " " + view_.summary.countsText);
 }
 
 void RoundEngine::closing()
@@ -257,6 +268,18 @@ void RoundEngine::closing()
     // nothing to record.
     if (state_.running && exercise_.settings().closeEndsRound)
         endRound();
+}
+
+void RoundEngine::announce(std::string words)
+{
+    view_.announcement = std::move(words);
+    ++view_.announcementCount;
+}
+
+// A step that changed the level says so: "richtig, Stufe 3".
+void RoundEngine::announceLevel(std::string_view what)
+{
+    announce(std::string(what) + ", Stufe " + view_.levelText);
 }
 
 void RoundEngine::focusOn(WindowView::Focus target)

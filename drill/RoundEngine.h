@@ -58,6 +58,10 @@ struct WindowView {
     RoundSummary summary;
     Focus focus = Focus::None;
     int focusRequest = 0; // rises whenever the engine moves the focus
+    // What a screen reader should say about the last step where the focus is, e.g. "falsch,
+    // noch einmal". The count rises with every announcement, so the same words are said again.
+    std::string announcement;
+    int announcementCount = 0;
 };
 
 // Services a window hands to its engine; tests script the clock, date and draws.
@@ -105,6 +109,8 @@ private:
     void showLevel();
     void endRound();
     void focusOn(WindowView::Focus target);
+    void announce(std::string words);
+    void announceLevel(std::string_view what);
     int selection() const;
 
     const Exercise& exercise_;

@@ -33,6 +33,16 @@ char32_t characterCode(const QKeyEvent& event)
         return unknownCharacter;
     return text.at(0).unicode();
 }
+
+// The editing shortcuts every text box knows. A paste is not filtered, as no pasted text is.
+bool isEditingShortcut(const QKeyEvent& event)
+{
+    for (const QKeySequence::StandardKey key : { QKeySequence::SelectAll, QKeySequence::Copy,
+             QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo })
+        if (event.matches(key))
+            return true;
+    return false;
+}
 } // namespace
 
 AnswerBox::AnswerBox(QWidget* parent)
@@ -49,7 +59,7 @@ AnswerBox::AnswerBox(QWidget* parent)
 void AnswerBox::keyPressEvent(QKeyEvent* event)
 {
     const char32_t code = characterCode(*event);
-    if (code == noCharacter || !hook_) {
+    if (code == noCharacter || !hook_ || isEditingShortcut(*event)) {
         QLineEdit::keyPressEvent(event);
         return;
     }

@@ -89,12 +89,16 @@ void ExerciseWindow::startTicking()
     timer_->start();
 }
 
+// The focus moves straight to its new place before the box that had it closes, so that a
+// screen reader never passes through another control on the way.
 void ExerciseWindow::refresh()
 {
     const drill::WindowView& view = engine_->view();
-    rows_.show(view);
     chrome_->show(view);
+    rows_.show(view);
     applyFocus(view);
+    rows_.closeBoxesOtherThan(view.openBox);
+    announce(view);
 }
 
 void ExerciseWindow::applyFocus(const drill::WindowView& view)
@@ -106,6 +110,21 @@ void ExerciseWindow::applyFocus(const drill::WindowView& view)
         rows_.box(view.openBox)->setFocus();
     else if (view.focus == drill::WindowView::Focus::StartStop)
         chrome_->startStop()->setFocus();
+}
+
+// Screen readers speak a change of the focused control's description, so that is where a
+// verdict, a new level or the end of a round is said. Emptied first, the same words are said again.
+void ExerciseWindow::announce(const drill::WindowView& view)
+{
+    if (view.announcementCount == announcedCount_)
+        return;
+    announcedCount_ = view.announcementCount;
+    QWidget* speaker = focusWidget() ? focusWidget() : this;
+    if (announcedBy_ && announcedBy_ != speaker)
+        announcedBy_->setAccessibleDescription({});
+    speaker->setAccessibleDescription({});
+    speaker->setAccessibleDescription(QString::fromStdString(view.announcement));
+    announcedBy_ = speaker;
 }
 
 void ExerciseWindow::goBack()

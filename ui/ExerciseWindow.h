@@ -4,6 +4,7 @@
 #include "ui/FrameChrome.h"
 #include "ui/TaskRows.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -54,6 +55,7 @@ private:
     void startTicking();
     void refresh();
     void applyFocus(const drill::WindowView& view);
+    void announce(const drill::WindowView& view);
     void goBack();
 
     std::unique_ptr<drill::Exercise> exercise_;
@@ -63,6 +65,8 @@ private:
     FrameChrome* chrome_;
     QTimer* timer_ = nullptr;
     int appliedFocusRequest_ = 0;
+    int announcedCount_ = 0;
+    QPointer<QWidget> announcedBy_; // the control whose description speaks the last announcement
 };
 
 } // namespace ui

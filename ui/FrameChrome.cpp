@@ -48,6 +48,14 @@ drill::RoundSummary longestSummary()
     longest.correctCount = longest.errorCount = std::numeric_limits<std::int16_t>::max();
     return drill::composeSummary(longest);
 }
+// "Schwierigkeitsgrad 2", or "Schwierigkeitsgrad 4: Schätzen" for a button with a word.
+QString difficultyName(int difficulty, const QString& caption)
+{
+    QString name = QStringLiteral("Schwierigkeitsgrad %1").arg(difficulty);
+    if (caption != QString::number(difficulty))
+        name += QStringLiteral(": ") + caption;
+    return name;
+}
 } // namespace
 
 FrameChrome::FrameChrome(QWidget* window, const FrameDescription& description, QWidget* taskArea)
@@ -94,13 +102,19 @@ QWidget* FrameChrome::buildSelection(QWidget* window, const FrameDescription& de
     for (int index = 0; index < captions.size(); ++index) {
         auto* option = new QRadioButton(captions[index], selection);
         option->setObjectName(QStringLiteral("Option") + QString::number(index + 1));
+        option->setAccessibleName(difficultyName(index + 1, captions[index]));
         option->setFont(arialFont(controlPointSize));
         group->addButton(option, index + 1);
         buttons->addWidget(option);
         options_.push_back(option);
     }
     options_.front()->setChecked(true);
-    connect(group, &QButtonGroup::idClicked, this, &FrameChrome::difficultyChosen);
+    // However a button becomes checked (mouse, keyboard, a screen reader's action or code), the
+    // round follows it.
+    connect(group, &QButtonGroup::idToggled, this, [this](int difficulty, bool checked) {
+        if (checked)
+            emit difficultyChosen(difficulty);
+    });
     column->addLayout(buttons);
 
     const bool listShown = description.variantsVisible && !description.variants.empty();
@@ -113,6 +127,7 @@ QWidget* FrameChrome::buildSelection(QWidget* window, const FrameDescription& de
     }
     variants_ = new QComboBox(selection);
     variants_->setObjectName(QStringLiteral("cmbAuswahl"));
+    variants_->setAccessibleName(QStringLiteral("Aufgabenart"));
     variants_->setFont(arialFont(variantPointSize));
     for (const drill::NamedVariant& variant : description.variants)
         variants_->addItem(
@@ -120,7 +135,7 @@ QWidget* FrameChrome::buildSelection(QWidget* window, const FrameDescription& de
             variant.id);
     variants_->setCurrentIndex(variants_->findData(description.initialVariant));
     variants_->setVisible(listShown);
-    connect(variants_, &QComboBox::activated, this,
+    connect(variants_, &QComboBox::currentIndexChanged, this,
         [this](int index) { emit variantChosen(variants_->itemData(index).toInt()); });
     column->addWidget(variants_);
     return selection;

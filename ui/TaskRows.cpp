@@ -45,15 +45,18 @@ QString markName(drill::Mark mark)
     return {};
 }
 
-ShownPiece shownPiece(const ReadingPart& part)
+ShownPiece shownPiece(const ReadingPart& part, const QWidget* openBox)
 {
     if (!part.widget)
         return { part.text };
     const bool hidden = part.widget->isHidden();
     if (const auto* box = qobject_cast<const QLineEdit*>(part.widget))
-        return { box->text(), box->isEnabled() ? ShownPiece::Kind::OpenBox : ShownPiece::Kind::Box, hidden };
-    if (const auto* label = qobject_cast<const QLabel*>(part.widget))
-        return { label->text(), ShownPiece::Kind::Text, hidden };
+        return { box->text(), box == openBox ? ShownPiece::Kind::OpenBox : ShownPiece::Kind::Box, hidden };
+    if (const auto* label = qobject_cast<const QLabel*>(part.widget)) {
+        const auto spoken = part.spokenSigns.find(label->text().simplified());
+        return { spoken == part.spokenSigns.end() ? label->text() : spoken->second, ShownPiece::Kind::Text,
+            hidden };
+    }
     return { {}, ShownPiece::Kind::Text, hidden };
 }
 } // namespace
@@ -156,7 +159,14 @@ void TaskRows::show(const drill::WindowView& view)
     showHints(view);
     for (const auto& react : pageReactions_)
         react(view.page);
-    nameBoxesForScreenReaders();
+    nameBoxesForScreenReaders(view.openBox);
+}
+
+void TaskRows::closeBoxesOtherThan(int openBox)
+{
+    for (std::size_t index = 0; index < boxes_.size(); ++index)
+        if (static_cast<int>(index) != openBox)
+            boxes_[index]->setEnabled(false);
 }
 
 void TaskRows::showPageLabels(const drill::Page& page)
@@ -174,7 +184,8 @@ void TaskRows::showBoxes(const drill::WindowView& view)
         AnswerBox* box = boxes_[index];
         const QSignalBlocker quiet(box);
         setTextIfChanged(box, view.boxTexts[index]);
-        box->setEnabled(static_cast<int>(index) == view.openBox);
+        if (static_cast<int>(index) == view.openBox)
+            box->setEnabled(true);
     }
 }
 
@@ -202,19 +213,20 @@ void TaskRows::showHints(const drill::WindowView& view)
     }
 }
 
-QString TaskRows::readRow(int row) const
+QString TaskRows::readRow(int row, const QWidget* openBox) const
 {
     std::vector<ShownPiece> pieces;
     for (const ReadingPart& part : rowReadings_.at(static_cast<std::size_t>(row)))
-        pieces.push_back(shownPiece(part));
+        pieces.push_back(shownPiece(part, openBox));
     return ui::readRow(pieces);
 }
 
-void TaskRows::nameBoxesForScreenReaders()
+void TaskRows::nameBoxesForScreenReaders(int openBox)
 {
+    const QWidget* open = openBox >= 0 ? box(openBox) : nullptr;
     std::array<QString, drill::rowsPerPage> readings;
     for (int row = 0; row < drill::rowsPerPage; ++row)
-        readings[static_cast<std::size_t>(row)] = readRow(row);
+        readings[static_cast<std::size_t>(row)] = readRow(row, open);
     for (std::size_t index = 0; index < boxes_.size(); ++index) {
         const int row = static_cast<int>(index) % drill::rowsPerPage;
         const QString name = answerBoxName(row, readings[static_cast<std::size_t>(row)], boxRoles_[index]);

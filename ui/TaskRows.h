@@ -19,10 +19,14 @@ namespace ui {
 
 class AnswerBox;
 
+// Words a screen reader says for a sign the screen shows, e.g. "mal" for "*".
+using SpokenSigns = std::map<QString, QString>;
+
 // One piece of a task row as a screen reader reads it: a control's text or a fixed text.
 struct ReadingPart {
-    ReadingPart(QWidget* control)
+    ReadingPart(QWidget* control, SpokenSigns spoken = {})
         : widget(control)
+        , spokenSigns(std::move(spoken))
     {
     }
     ReadingPart(QString fixed)
@@ -31,6 +35,7 @@ struct ReadingPart {
     }
     QWidget* widget = nullptr;
     QString text;
+    SpokenSigns spokenSigns; // the control's text as the screen shows it, and its words
 };
 
 // How a layout spaces the frame `frmZeiten` that holds its rows.
@@ -78,7 +83,10 @@ public:
     QLabel* pageLabelAt(int column, int row) const;
     // Throws std::logic_error when a label column of the pages has no label in some row.
     void checkEveryPageLabelPlaced() const;
+    // Shows the view; the box that opens is enabled, the others keep their state until
+    // closeBoxesOtherThan, so that the focus can move before its box closes.
     void show(const drill::WindowView& view);
+    void closeBoxesOtherThan(int openBox);
 
 private:
     QLabel* placePageLabel(int column, int row, const QString& name, double pointSize);
@@ -86,8 +94,8 @@ private:
     void showBoxes(const drill::WindowView& view);
     void showMarks(const drill::WindowView& view);
     void showHints(const drill::WindowView& view);
-    void nameBoxesForScreenReaders();
-    QString readRow(int row) const;
+    void nameBoxesForScreenReaders(int openBox);
+    QString readRow(int row, const QWidget* openBox) const;
 
     QWidget* window_;
     QWidget* area_;

@@ -45,7 +45,10 @@ void layOutRow(ui::TaskRows& rows, int row)
     for (QWidget* widget :
         std::initializer_list<QWidget*> { first, sign, second, equals, answer, rows.mark(row) })
         rows.grid()->addWidget(widget, row, column++);
-    rows.describeRow(row, { first, sign, second, equals });
+    // Speech says "Stern" and "Schrägstrich" for the signs; the pupil hears the operation.
+    const ui::SpokenSigns operations { { QStringLiteral("*"), QStringLiteral("mal") },
+        { QStringLiteral("/"), QStringLiteral("geteilt durch") } };
+    rows.describeRow(row, { first, ui::ReadingPart(sign, operations), second, equals });
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -243,6 +244,30 @@ TEST_F(RoundEngineTest, KeysRefreshTheBarAndMayDropTheLevelBeforeTheAnswerIsJudg
     services.clock.advance(30);
     EXPECT_EQ(engine.keyPressed(0, U'.'), KeyAction::TypeComma);
     EXPECT_FLOAT_EQ(view().barHeight, static_cast<float>((1 - 30.0 / 90) * 3300));
+}
+
+TEST_F(RoundEngineTest, AnnouncesEveryVerdictLevelChangeAndTheEndOfTheRound)
+{
+    engine.startStop();
+    const auto heard = [this] { return std::pair { view().announcement, view().announcementCount }; };
+    answerWrong();
+    const auto first = heard();
+    EXPECT_EQ(first.first, "falsch, noch einmal");
+    answerWrong();
+    EXPECT_EQ(heard(), std::pair(first.first, first.second + 1)) << "the same words are said again";
+    completePage();
+    EXPECT_EQ(view().announcement, "richtig, Stufe 2");
+    answerRight();
+    EXPECT_EQ(view().announcement, "richtig");
+    services.clock.advance(state().pageBudget + 1);
+    engine.tick();
+    EXPECT_EQ(view().announcement, "Zeit abgelaufen, Stufe 1");
+    services.clock.advance(state().pageBudget / 2);
+    answerWrong();
+    EXPECT_EQ(view().announcement, "falsch, noch einmal, Stufe 1")
+        << "late: the level drops, here it stays 1";
+    engine.startStop();
+    EXPECT_EQ(view().announcement, view().summary.levelTimeText + " " + view().summary.countsText);
 }
 
 TEST_F(RoundEngineTest, WithTimingOffTheBarStaysFullButWrongAnswersStillCost)

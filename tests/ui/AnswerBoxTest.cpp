@@ -1,5 +1,7 @@
 #include "ui/AnswerBox.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTest>
@@ -62,6 +64,35 @@ TEST_F(AnswerBoxTest, KeysWithoutACharacterEditAsUsual)
     QTest::keyClick(&box, Qt::Key_Delete);
     EXPECT_EQ(box.text(), "1");
     EXPECT_EQ(seen.size(), 2u);
+}
+
+// As the X11 keyboard delivers it: the letter's key with Control, carrying a control character.
+void pressWithControl(ui::AnswerBox& box, Qt::Key key, char controlCharacter)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, QString(QChar(controlCharacter)));
+    QApplication::sendEvent(&box, &press);
+}
+
+TEST_F(AnswerBoxTest, TheEditingShortcutsWorkAsInEveryTextBox)
+{
+    QTest::keyClicks(&box, "12");
+    pressWithControl(box, Qt::Key_A, '\x01');
+    QTest::keyClicks(&box, "34");
+    EXPECT_EQ(box.text(), "34") << "Ctrl+A selected the text, typing replaced it";
+
+    pressWithControl(box, Qt::Key_A, '\x01');
+    pressWithControl(box, Qt::Key_X, '\x18');
+    EXPECT_EQ(box.text(), "");
+    pressWithControl(box, Qt::Key_Z, '\x1a');
+    EXPECT_EQ(box.text(), "34") << "undone";
+
+    QApplication::clipboard()->setText(QStringLiteral("7,5 x"));
+    QTest::keyClick(&box, Qt::Key_End);
+    pressWithControl(box, Qt::Key_V, '\x16');
+    EXPECT_EQ(box.text(), "347,5 x") << "a paste is not filtered";
+    for (const char32_t code : seen)
+        EXPECT_TRUE(code >= U'0' && code <= U'9')
+            << "no shortcut reached the filter: " << static_cast<int>(code);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleValueInterface>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -117,6 +119,16 @@ protected:
         for (const int index : askedBoxes(window->exercise(), view().page, row)) {
             QTest::keyClicks(box(index), QString::fromStdString(rightAnswer(index)));
             QTest::keyClick(box(index), Qt::Key_Return);
+        }
+    }
+
+    // Types a number far off into each box of the open row until the row is judged wrong.
+    void answerOpenRowWrong()
+    {
+        const int errors = window->engine().state().errorCount;
+        for (int box = 0; box < boxCount() && window->engine().state().errorCount == errors; ++box) {
+            QTest::keyClicks(this->box(view().openBox), QStringLiteral("1234567"));
+            QTest::keyClick(this->box(view().openBox), Qt::Key_Return);
         }
     }
 
@@ -304,6 +316,72 @@ TEST_P(ExerciseWindows, NameTheirBoxesMarksLevelAndTimeForScreenReaders)
     }
     ASSERT_EQ(view().marks[0], drill::Mark::Wrong);
     EXPECT_EQ(child(QStringLiteral("imgJN_0"))->accessibleName(), QStringLiteral("falsch"));
+}
+
+TEST_P(ExerciseWindows, ADifficultyCheckedByAScreenReadersToggleIsTheRoundsDifficulty)
+{
+    QAccessibleInterface* second = QAccessible::queryAccessibleInterface(child(QStringLiteral("Option2")));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->text(QAccessible::Name), QStringLiteral("Schwierigkeitsgrad 2"));
+    ASSERT_NE(second->actionInterface(), nullptr);
+    second->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    ASSERT_TRUE(child<QRadioButton>(QStringLiteral("Option2"))->isChecked());
+
+    QTest::mouseClick(startStop(), Qt::LeftButton);
+    EXPECT_EQ(window->engine().state().difficulty, 2);
+    EXPECT_EQ(view().page.selection.difficulty, 2);
+}
+
+TEST_P(ExerciseWindows, NameTheirChoicesForScreenReaders)
+{
+    for (int difficulty = 1; difficulty <= difficulties(); ++difficulty) {
+        const QString name = child(QStringLiteral("Option%1").arg(difficulty))->accessibleName();
+        EXPECT_TRUE(name.startsWith(QStringLiteral("Schwierigkeitsgrad %1").arg(difficulty)))
+            << name.toStdString();
+    }
+    if (variants() > 1) {
+        EXPECT_FALSE(child(QStringLiteral("cmbAuswahl"))->accessibleName().isEmpty());
+    }
+}
+
+TEST_P(ExerciseWindows, TheFocusGoesStraightFromBoxToBoxAndToStartAtTheEnd)
+{
+    QTest::mouseClick(startStop(), Qt::LeftButton);
+    std::vector<QWidget*> focused;
+    const QObject listening; // ends the connection with the test's own variables
+    QObject::connect(qApp, &QApplication::focusChanged, &listening,
+        [&focused](QWidget*, QWidget* now) { focused.push_back(now); });
+    answerOpenRowRight();
+    QTest::mouseClick(startStop(), Qt::LeftButton);
+    ASSERT_FALSE(focused.empty());
+    EXPECT_EQ(focused.back(), startStop());
+    focused.pop_back();
+    for (QWidget* widget : focused)
+        EXPECT_TRUE(qobject_cast<ui::AnswerBox*>(widget))
+            << "the focus passed " << widget->objectName().toStdString();
+}
+
+// Screen readers speak a change of the focused control's description; the desktop tests hear
+// the events themselves, which need the accessibility bus.
+TEST_P(ExerciseWindows, SayEveryVerdictNewLevelAndTheEndOfTheRoundWhereTheFocusIs)
+{
+    QTest::mouseClick(startStop(), Qt::LeftButton);
+    answerOpenRowWrong();
+    ASSERT_EQ(window->engine().state().errorCount, 1);
+    EXPECT_EQ(window->focusWidget()->accessibleDescription(), QStringLiteral("falsch, noch einmal"));
+    for (int row = 0; row < drill::rowsPerPage; ++row)
+        answerOpenRowRight();
+    ASSERT_EQ(window->engine().state().level, 2);
+    EXPECT_EQ(window->focusWidget()->accessibleDescription(), QStringLiteral("richtig, Stufe 2"));
+    int speaking = 0;
+    for (int index = 0; index < boxCount(); ++index)
+        speaking += box(index)->accessibleDescription().isEmpty() ? 0 : 1;
+    EXPECT_EQ(speaking, 1) << "an announcement speaks in one place only";
+    QTest::mouseClick(startStop(), Qt::LeftButton);
+    ASSERT_EQ(window->focusWidget(), startStop());
+    const QString summary
+        = QString::fromStdString(view().summary.levelTimeText + " " + view().summary.countsText);
+    EXPECT_EQ(startStop()->accessibleDescription(), summary);
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, ExerciseWindows, ::testing::ValuesIn(catalogueEntries()),

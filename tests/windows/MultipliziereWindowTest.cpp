@@ -163,4 +163,18 @@ TEST_F(MultipliziereWindowTest, AWrongAnswerEmptiesTheBoxAndKeepsTheRow)
     EXPECT_EQ(window->engine().state().correctCount, 1);
 }
 
+TEST_F(MultipliziereWindowTest, ScreenReadersSayTheOperationInWords)
+{
+    startStop();
+    for (int row = 0; row < drill::rowsPerPage; ++row) {
+        const bool division = text(indexed("RZ", row)) == "  / ";
+        const QString task = QStringLiteral("Aufgabe %1: %2 %3 %4 =")
+                                 .arg(row + 1)
+                                 .arg(text(indexed("Zahl1", row)), division ? "geteilt durch" : "mal",
+                                     text(indexed("Zahl2", row)));
+        EXPECT_EQ(child(indexed("Zahl3", row))->accessibleName(), task);
+        EXPECT_TRUE(text(indexed("RZ", row)).contains(division ? '/' : '*')) << "the screen shows the sign";
+    }
+}
+
 } // namespace
