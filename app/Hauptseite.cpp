@@ -1,5 +1,6 @@
 #include "app/Hauptseite.h"
 
+#include "app/ProgressModule.h"
 #include "app/ScorePrinting.h"
 #include "app/ScoreViewer.h"
 #include "app/Settings.h"
@@ -127,6 +128,8 @@ void Hauptseite::buildMenu()
     connect(mnuZeit_, &QAction::triggered, this, &Hauptseite::mnuZeit_Click);
     connect(addEntry(program, QStringLiteral("mnuzeig"), QStringLiteral("Leistungen anzeigen")),
         &QAction::triggered, this, &Hauptseite::mnuzeig_Click);
+    connect(addEntry(program, QStringLiteral("mnuVerlauf"), QStringLiteral("Verlauf anzeigen")),
+        &QAction::triggered, this, &Hauptseite::mnuVerlauf_Click);
     QAction* print = addEntry(program, QStringLiteral("Mnudruck"), QStringLiteral("Leistungen drucken"));
     print->setVisible(false);
     print->setEnabled(false);
@@ -162,7 +165,7 @@ void Hauptseite::openExercise(std::size_t entry)
     }
     // Some window managers place a window anew each time it is shown; the pupil expects the
     // main window back where it was.
-    placeBeforeExercise_ = pos();
+    placeBeforeHiding_ = pos();
     hide();
     window->show();
 }
@@ -171,7 +174,7 @@ void Hauptseite::openExercise(std::size_t entry)
 // destroys it), so there is never a moment without a window.
 void Hauptseite::exerciseReturned()
 {
-    move(placeBeforeExercise_);
+    move(placeBeforeHiding_);
     show();
     form_activate();
 }
@@ -179,6 +182,33 @@ void Hauptseite::exerciseReturned()
 void Hauptseite::mnuZeit_Click() { services_.session.timingEnabled = mnuZeit_->isChecked(); }
 
 void Hauptseite::mnuzeig_Click() { viewer().open(services_.session.scoreFilePath); }
+
+// The progress view takes the main window's place as an exercise window does, so that one
+// window is shown at a time; it only reads the log.
+void Hauptseite::mnuVerlauf_Click()
+{
+    QWidget* view = services_.progress.open(services_.session.scoreFilePath, this);
+    if (!view) {
+        services_.dialogs.inform(QStringLiteral("Der Verlauf kann nicht angezeigt werden."));
+        return;
+    }
+    progressView_ = view;
+    view->installEventFilter(this);
+    placeBeforeHiding_ = pos();
+    hide();
+    view->show();
+}
+
+// The main window comes back while the progress view is still closing, so that there is never
+// a moment without a window.
+bool Hauptseite::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == progressView_ && event->type() == QEvent::Close) {
+        move(placeBeforeHiding_);
+        show();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void Hauptseite::Mnudruck_Click()
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -21,7 +20,13 @@ struct CalendarDate {
     int month = 0;
     int day = 0;
 
-    auto operator<=>(const CalendarDate&) const = default;
+    bool operator==(const CalendarDate&) const = default;
+    bool operator<(const CalendarDate& other) const
+    {
+        if (year != other.year)
+            return year < other.year;
+        return month != other.month ? month < other.month : day < other.day;
+    }
 };
 
 // The parts of one score record.
