@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPluginLoader>
 
 #include <iostream>
 #include <utility>
@@ -25,31 +26,32 @@ QStringList programModuleFiles()
 }
 } // namespace
 
-ProgressModule::ProgressModule()
-    : ProgressModule(programModuleFiles())
-{
-}
+ProgressModule::ProgressModule() = default;
 
 ProgressModule::ProgressModule(QStringList moduleFiles)
     : moduleFiles_(std::move(moduleFiles))
 {
 }
 
+// The module stays loaded: the views it made may still be open.
+ProgressModule::~ProgressModule() = default;
+
 ProgressViewPlugin* ProgressModule::plugin()
 {
     if (plugin_)
         return plugin_;
-    for (const QString& file : std::as_const(moduleFiles_)) {
+    const QStringList files = moduleFiles_ ? *moduleFiles_ : programModuleFiles();
+    for (const QString& file : files) {
         if (!QFileInfo::exists(file))
             continue;
-        loader_.setFileName(file);
-        plugin_ = qobject_cast<ProgressViewPlugin*>(loader_.instance());
+        loader_ = std::make_unique<QPluginLoader>(file);
+        plugin_ = qobject_cast<ProgressViewPlugin*>(loader_->instance());
         if (plugin_)
             return plugin_;
-        std::cerr << "progress view: " << qPrintable(loader_.errorString()) << '\n';
+        std::cerr << "progress view: " << qPrintable(loader_->errorString()) << '\n';
     }
-    std::cerr << "progress view: no module to load among "
-              << qPrintable(moduleFiles_.join(QStringLiteral(", "))) << '\n';
+    std::cerr << "progress view: no module to load among " << qPrintable(files.join(QStringLiteral(", ")))
+              << '\n';
     return nullptr;
 }
 

@@ -31,8 +31,10 @@ std::vector<RoundSeries> seriesOf(const std::vector<ParsedRecord>& records)
     std::vector<RoundSeries> series;
     series.reserve(grouped.size());
     for (auto& [key, rounds] : grouped) {
-        std::stable_sort(rounds.begin(), rounds.end(),
-            [](const ParsedRecord& left, const ParsedRecord& right) { return left.date < right.date; });
+        const auto byDate
+            = [](const ParsedRecord& left, const ParsedRecord& right) { return left.date < right.date; };
+        if (!std::is_sorted(rounds.begin(), rounds.end(), byDate)) // as a log written on one computer is
+            std::stable_sort(rounds.begin(), rounds.end(), byDate);
         series.push_back({ key.first, key.second, std::move(rounds) });
     }
     return series;

@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace progress {
 
@@ -20,6 +22,8 @@ namespace {
 constexpr int lowestLevel = 1;
 constexpr int highestLevel = 8;
 constexpr qsizetype mostRoundsWithMarkers = 60; // beyond, the markers would cover the line
+// Two points for each pixel column of the widest chart, the one on the page.
+constexpr qsizetype mostPointsPerLine = 2000;
 constexpr qint64 msecsPerHour = 3'600'000;
 // A day's rounds are spread over these hours, clear of the day's edges even on a day with a
 // clock change.
@@ -34,10 +38,22 @@ QColor difficultyColour(int difficulty)
     return colours[((difficulty - 1) % count + count) % count];
 }
 
-qint64 dayStart(const drill::CalendarDate& date) { return toDate(date).startOfDay().toMSecsSinceEpoch(); }
+// The start of a day in local time, asked of the time zone once per day: that is slow.
+class DayStarts {
+public:
+    qint64 operator()(const drill::CalendarDate& date)
+    {
+        const auto [known, added] = starts_.try_emplace(date, 0);
+        if (added)
+            known->second = toDate(date).startOfDay().toMSecsSinceEpoch();
+        return known->second;
+    }
 
-// Where each round lies on the date axis.
-std::vector<qint64> roundMoments(const drill::RoundSeries& series)
+private:
+    std::map<drill::CalendarDate, qint64> starts_;
+};
+
+std::vector<qint64> roundMoments(const drill::RoundSeries& series, DayStarts& dayStart)
 {
     const std::vector<drill::ParsedRecord>& rounds = series.rounds;
     std::vector<qint64> moments;
@@ -57,11 +73,45 @@ std::vector<qint64> roundMoments(const drill::RoundSeries& series)
     return moments;
 }
 
+// A line of more rounds than its chart has pixel columns for goes through the lowest and the
+// highest value of each column, in the order they were played: it looks the same, and a log of
+// many thousand rounds still draws in a moment. The points come in order of time.
+QList<QPointF> thinned(const QList<QPointF>& points)
+{
+    if (points.size() <= mostPointsPerLine)
+        return points;
+    constexpr qsizetype columns = mostPointsPerLine / 2;
+    const double left = points.constFirst().x();
+    const double columnWidth = std::max(1.0, (points.constLast().x() - left) / columns);
+    const auto columnOf = [&](const QPointF& point) {
+        return std::min(columns - 1, static_cast<qsizetype>((point.x() - left) / columnWidth));
+    };
+    QList<QPointF> kept;
+    kept.reserve(mostPointsPerLine);
+    for (qsizetype first = 0; first < points.size();) {
+        const qsizetype column = columnOf(points[first]);
+        qsizetype lowest = first;
+        qsizetype highest = first;
+        qsizetype end = first;
+        for (; end < points.size() && columnOf(points[end]) == column; ++end) {
+            if (points[end].y() < points[lowest].y())
+                lowest = end;
+            if (points[end].y() > points[highest].y())
+                highest = end;
+        }
+        kept.append(points[std::min(lowest, highest)]);
+        if (lowest != highest)
+            kept.append(points[std::max(lowest, highest)]);
+        first = end;
+    }
+    return kept;
+}
+
 using RoundValue = std::function<std::optional<double>(const drill::ParsedRecord&)>;
 
-QLineSeries* lineOf(const drill::RoundSeries& series, const RoundValue& value, const QString& name)
+QLineSeries* lineOf(const drill::RoundSeries& series, const std::vector<qint64>& moments,
+    const RoundValue& value, const QString& name)
 {
-    const std::vector<qint64> moments = roundMoments(series);
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(moments.size()));
     for (std::size_t round = 0; round < moments.size(); ++round) {
@@ -70,8 +120,8 @@ QLineSeries* lineOf(const drill::RoundSeries& series, const RoundValue& value, c
     }
     auto* line = new QLineSeries;
     line->setName(name);
-    line->replace(points);
     line->setPointsVisible(points.size() <= mostRoundsWithMarkers);
+    line->replace(thinned(points));
     QPen pen(difficultyColour(series.difficulty), 2);
     line->setPen(pen);
     return line;
@@ -164,6 +214,15 @@ QString describeEach(
 
 } // namespace
 
+ExerciseRounds exerciseRounds(const QString& name, std::vector<const drill::RoundSeries*> difficulties)
+{
+    ExerciseRounds rounds { name, std::move(difficulties), {} };
+    DayStarts dayStarts;
+    for (const drill::RoundSeries* series : rounds.difficulties)
+        rounds.moments.push_back(roundMoments(*series, dayStarts));
+    return rounds;
+}
+
 QChart* makeLevelChart(const ExerciseRounds& rounds)
 {
     QChart* chart = newChart(QStringLiteral("Erreichte Stufe je Runde"));
@@ -178,8 +237,11 @@ QChart* makeLevelChart(const ExerciseRounds& rounds)
     levels->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(dates, Qt::AlignBottom);
     chart->addAxis(levels, Qt::AlignLeft);
-    for (const drill::RoundSeries* series : rounds.difficulties)
-        addLine(*chart, lineOf(*series, levelOf, difficultyText(series->difficulty)), dates, levels);
+    for (std::size_t index = 0; index < rounds.difficulties.size(); ++index) {
+        const drill::RoundSeries& series = *rounds.difficulties[index];
+        addLine(*chart, lineOf(series, rounds.moments[index], levelOf, difficultyText(series.difficulty)),
+            dates, levels);
+    }
     return chart;
 }
 
@@ -201,12 +263,16 @@ QChart* makePerTaskChart(const ExerciseRounds& rounds)
     chart->addAxis(errors, Qt::AlignLeft);
     chart->addAxis(seconds, Qt::AlignRight);
     // The legend names each difficulty once, by the colour both its lines share.
-    for (const drill::RoundSeries* series : rounds.difficulties) {
-        const QString difficulty = difficultyText(series->difficulty);
-        QLineSeries* mistakes = lineOf(*series, errorsOf, QStringLiteral("Fehler je Aufgabe, ") + difficulty);
+    for (std::size_t index = 0; index < rounds.difficulties.size(); ++index) {
+        const drill::RoundSeries& series = *rounds.difficulties[index];
+        const std::vector<qint64>& moments = rounds.moments[index];
+        const QString difficulty = difficultyText(series.difficulty);
+        QLineSeries* mistakes
+            = lineOf(series, moments, errorsOf, QStringLiteral("Fehler je Aufgabe, ") + difficulty);
         addLine(*chart, mistakes, dates, errors);
         chart->legend()->markers(mistakes).constFirst()->setLabel(difficulty);
-        QLineSeries* time = lineOf(*series, secondsOf, QStringLiteral("Sekunden je Aufgabe, ") + difficulty);
+        QLineSeries* time
+            = lineOf(series, moments, secondsOf, QStringLiteral("Sekunden je Aufgabe, ") + difficulty);
         QPen dashed = time->pen();
         dashed.setStyle(Qt::DashLine);
         time->setPen(dashed);

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <QtGlobal>
+
 #include <vector>
 
 class QChart;
@@ -14,10 +16,14 @@ namespace progress {
 struct ExerciseRounds {
     QString name;
     std::vector<const drill::RoundSeries*> difficulties;
+    // Where each round lies on the date axis (milliseconds since the epoch), per difficulty.
+    std::vector<std::vector<qint64>> moments;
 };
 
-// The level reached round by round, one line per difficulty over a date axis. The rounds of one
-// day lie side by side within that day, in the order they were played.
+// The rounds of one day lie side by side within that day, in the order they were played.
+ExerciseRounds exerciseRounds(const QString& name, std::vector<const drill::RoundSeries*> difficulties);
+
+// The level reached round by round, one line per difficulty over a date axis.
 QChart* makeLevelChart(const ExerciseRounds& rounds);
 // Errors per task (solid, left axis) and seconds per task (dashed, right axis) round by round.
 QChart* makePerTaskChart(const ExerciseRounds& rounds);

@@ -16,7 +16,7 @@ constexpr double titlePointSize = 14;
 constexpr double textPointSize = 9;
 constexpr int headerLines = 4;
 // The shape a chart is laid out in for the page: taller than on screen, as a page has the room.
-constexpr QSizeF chartShape(900, 430);
+constexpr QSizeF chartShape(720, 350);
 
 // Paints from the top of the page down and begins a new page when the next piece does not fit.
 class PageWriter {

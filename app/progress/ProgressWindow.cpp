@@ -31,9 +31,9 @@ namespace {
 
 const QColor lightYellow(255, 255, 192);
 const QColor titleBlue(0, 0, 192);
-constexpr QSize windowSize(920, 720);
-constexpr int chartHeight = 220;
-constexpr int tableHeight = 150;
+constexpr QSize windowSize(920, 680);
+constexpr int chartHeight = 196;
+constexpr int tableHeight = 136;
 // The columns before the two of errors, which share the rest.
 constexpr int columnWidths[] = { 218, 82, 58, 82, 82, 72, 76 };
 constexpr double titlePointSize = 18;
@@ -264,15 +264,14 @@ void ProgressWindow::fillExerciseChoice()
 
 ExerciseRounds ProgressWindow::roundsShown() const
 {
-    ExerciseRounds rounds;
     if (exerciseChoice_->currentIndex() < 0)
-        return rounds;
+        return {};
     const auto exercise = static_cast<std::size_t>(exerciseChoice_->currentData().toULongLong());
-    rounds.name = exercises_[exercise].name;
+    std::vector<const drill::RoundSeries*> difficulties;
     for (const drill::RoundSeries& series : series_)
         if (series.exercise == exercise)
-            rounds.difficulties.push_back(&series);
-    return rounds;
+            difficulties.push_back(&series);
+    return exerciseRounds(exercises_[exercise].name, std::move(difficulties));
 }
 
 void ProgressWindow::showExercise()
@@ -336,7 +335,7 @@ void ProgressWindow::cmdPdf_Click()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString suggested
-        = QDir(documents).filePath(QStringLiteral("Verlauf %1.pdf").arg(roundsShown().name));
+        = QDir(documents).filePath(QStringLiteral("Verlauf %1.pdf").arg(exerciseChoice_->currentText()));
     const QString file = dialogs_.choosePdfFile(this, suggested);
     if (!file.isEmpty() && !savePdf(file))
         dialogs_.inform(this, QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(file));

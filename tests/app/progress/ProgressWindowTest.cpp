@@ -23,6 +23,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -216,6 +217,29 @@ TEST_F(ProgressWindowTest, PerTaskChartShowsErrorsAndSecondsPerTask)
         { "Sekunden je Aufgabe, Schwierigkeit 2", { { { 2026, 9, 15 }, 10 } } },
     };
     EXPECT_EQ(linesOf("chartFehlerZeit"), expected);
+}
+
+TEST_F(ProgressWindowTest, ALongLogIsDrawnThroughTheLowestAndHighestRoundOfEachPixelColumn)
+{
+    std::vector<std::string> log;
+    for (int round = 0; round < 6000; ++round) {
+        const QByteArray date = QDate(2026, 1, 1).addDays(round / 20).toString("dd.MM.yyyy").toLatin1();
+        log.push_back(addiere(date.constData(), 1, 1 + round * 7 % 8, 300, 20, 1));
+    }
+    writeLog("score.txt", log);
+    openOn("score.txt");
+
+    const std::vector<Point> line = linesOf("chartStufen")["Schwierigkeit 1"];
+    EXPECT_LE(line.size(), 2000U);
+    const auto [lowest, highest] = std::minmax_element(line.begin(), line.end(),
+        [](const Point& left, const Point& right) { return left.value < right.value; });
+    EXPECT_EQ(lowest->value, 1);
+    EXPECT_EQ(highest->value, 8);
+    EXPECT_TRUE(std::is_sorted(line.begin(), line.end(),
+        [](const Point& left, const Point& right) { return left.day < right.day; }));
+    EXPECT_EQ(line.front().day, QDate(2026, 1, 1));
+    EXPECT_EQ(line.back().day, QDate(2026, 1, 1).addDays(299));
+    EXPECT_EQ(tableRow(0)[2], "6000") << "the table counts every round";
 }
 
 TEST_F(ProgressWindowTest, ChoosingAnotherExerciseShowsItsRounds)
