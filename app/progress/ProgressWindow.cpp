@@ -34,6 +34,7 @@ const QColor titleBlue(0, 0, 192);
 constexpr QSize windowSize(920, 680);
 constexpr int chartHeight = 196;
 constexpr int tableHeight = 136;
+constexpr int fileLabelWidth = windowSize.width() - 40;
 // The columns before the two of errors, which share the rest.
 constexpr int columnWidths[] = { 218, 82, 58, 82, 82, 72, 76 };
 constexpr double titlePointSize = 18;
@@ -133,6 +134,8 @@ void ProgressWindow::buildWindow()
     auto* column = new QVBoxLayout(this);
     column->addWidget(buildHeading());
     fileLabel_ = ui::makeLabel(this, QStringLiteral("lblDatei"), {}, ui::arialFont(notePointSize));
+    fileLabel_->setSizePolicy(
+        QSizePolicy::Ignored, QSizePolicy::Preferred); // a long path must not widen the window
     column->addWidget(fileLabel_);
 
     levelView_ = makeChartView(QStringLiteral("chartStufen"));
@@ -238,7 +241,11 @@ void ProgressWindow::showLog(const std::filesystem::path& log)
         rows.push_back({ exercises_[series.exercise].name, series.difficulty, drill::summarize(series) });
     table_.setRows(std::move(rows));
 
-    fileLabel_->setText(QStringLiteral("Datei: ") + pathText(log));
+    // A long path loses its middle on screen; the tooltip, the screen reader and the report have it whole.
+    const QString fileText = QStringLiteral("Datei: ") + pathText(log);
+    fileLabel_->setText(fileLabel_->fontMetrics().elidedText(fileText, Qt::ElideMiddle, fileLabelWidth));
+    fileLabel_->setToolTip(fileText);
+    fileLabel_->setAccessibleName(fileText);
     readLabel_->setText(readText(parsed.records.size(), unreadable_));
     fillExerciseChoice();
 }
@@ -291,7 +298,7 @@ Report ProgressWindow::reportOfExerciseShown()
     const ExerciseRounds rounds = roundsShown();
     Report report;
     report.title = QStringLiteral("Verlauf: ") + rounds.name;
-    report.notes = { fileLabel_->text(), readLabel_->text() };
+    report.notes = { fileLabel_->accessibleName(), readLabel_->text() };
     report.charts.emplace_back(makeLevelChart(rounds));
     report.charts.emplace_back(makePerTaskChart(rounds));
     for (int column = SummaryTable::Difficulty; column < SummaryTable::ColumnCount; ++column)

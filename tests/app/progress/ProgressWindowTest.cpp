@@ -278,7 +278,22 @@ TEST_F(ProgressWindowTest, SaysHowManyLinesCouldNotBeRead)
     openOn("score.txt");
     EXPECT_EQ(
         child<QLabel>("lblGelesen")->text(), "6 Runden gelesen, 2 Zeilen nicht lesbar und übersprungen.");
-    EXPECT_EQ(child<QLabel>("lblDatei")->text(), "Datei: " + folder.filePath("score.txt"));
+    EXPECT_EQ(child<QLabel>("lblDatei")->accessibleName(), "Datei: " + folder.filePath("score.txt"));
+}
+
+TEST_F(ProgressWindowTest, ALongPathLosesItsMiddleOnScreenOnly)
+{
+    const QString deep = QString("sehr/lang/").repeated(30) + "score.txt";
+    QDir(folder.path()).mkpath(QFileInfo(folder.filePath(deep)).path());
+    writeLog(deep, handMadeLog());
+    openOn(deep);
+    auto* file = child<QLabel>("lblDatei");
+    EXPECT_EQ(file->accessibleName(), "Datei: " + folder.filePath(deep));
+    EXPECT_EQ(file->toolTip(), file->accessibleName());
+    EXPECT_TRUE(file->text().startsWith("Datei: ") && file->text().endsWith("score.txt"))
+        << file->text().toStdString();
+    EXPECT_LE(file->fontMetrics().horizontalAdvance(file->text()), file->width());
+    EXPECT_EQ(window->size(), window->minimumSize()) << "the window keeps its size";
 }
 
 TEST_F(ProgressWindowTest, ReadsTheCodePagesLettersOfGroessen)
@@ -335,7 +350,7 @@ TEST_F(ProgressWindowTest, AnotherLogOpensReadOnlyAndStaysByteForByteAsItWas)
     click("cmdAndereDatei");
 
     EXPECT_EQ(dialogs.logFolders, QStringList { folder.path() }) << "starts in the folder of the log shown";
-    EXPECT_EQ(child<QLabel>("lblDatei")->text(), "Datei: " + pupil);
+    EXPECT_EQ(child<QLabel>("lblDatei")->accessibleName(), "Datei: " + pupil);
     EXPECT_EQ(exercisesOffered(), QStringList { addieren });
     EXPECT_EQ(tableRow(0)[2], "460");
     EXPECT_EQ(
@@ -364,7 +379,7 @@ TEST_F(ProgressWindowTest, CancellingTheFileDialogChangesNothing)
     click("cmdAndereDatei");
     EXPECT_EQ(dialogs.logFolders.size(), 1);
     EXPECT_TRUE(dialogs.informed.isEmpty());
-    EXPECT_EQ(child<QLabel>("lblDatei")->text(), "Datei: " + folder.filePath("score.txt"));
+    EXPECT_EQ(child<QLabel>("lblDatei")->accessibleName(), "Datei: " + folder.filePath("score.txt"));
 }
 
 // The inner widgets of a control (a table's viewport, a list's scroll bars, a box's pop-up list).
