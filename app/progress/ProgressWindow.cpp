@@ -232,7 +232,6 @@ void ProgressWindow::showLog(const std::filesystem::path& log)
 {
     log_ = log;
     const drill::ParsedLog parsed = parser_.parseAll(drill::readScoreRecords(log));
-    unreadable_ = parsed.unreadable;
     series_ = drill::seriesOf(parsed.records);
 
     std::vector<SummaryTable::Row> rows;
@@ -246,7 +245,7 @@ void ProgressWindow::showLog(const std::filesystem::path& log)
     fileLabel_->setText(fileLabel_->fontMetrics().elidedText(fileText, Qt::ElideMiddle, fileLabelWidth));
     fileLabel_->setToolTip(fileText);
     fileLabel_->setAccessibleName(fileText);
-    readLabel_->setText(readText(parsed.records.size(), unreadable_));
+    readLabel_->setText(readText(parsed.records.size(), parsed.unreadable));
     fillExerciseChoice();
 }
 
@@ -303,9 +302,8 @@ Report ProgressWindow::reportOfExerciseShown()
     report.charts.emplace_back(makePerTaskChart(rounds));
     for (int column = SummaryTable::Difficulty; column < SummaryTable::ColumnCount; ++column)
         report.columns << SummaryTable::columnTitle(column);
-    for (const SummaryTable::Row& row : table_.rows()) {
-        if (row.exercise != rounds.name)
-            continue;
+    for (const drill::RoundSeries* series : rounds.difficulties) {
+        const SummaryTable::Row row { rounds.name, series->difficulty, drill::summarize(*series) };
         QStringList cells;
         for (int column = SummaryTable::Difficulty; column < SummaryTable::ColumnCount; ++column)
             cells << SummaryTable::text(row, column);

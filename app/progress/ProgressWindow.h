@@ -60,7 +60,6 @@ private:
     TeacherDialogs& dialogs_;
     std::filesystem::path log_;
     std::vector<drill::RoundSeries> series_;
-    std::size_t unreadable_ = 0;
     SummaryTable table_;
 
     QComboBox* exerciseChoice_ = nullptr;

@@ -36,7 +36,6 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void setRows(std::vector<Row> rows);
-    const std::vector<Row>& rows() const { return rows_; }
 
     static QString columnTitle(int column);
     static QString text(const Row& row, int column);
