@@ -189,6 +189,7 @@ QWidget* ProgressWindow::buildHeading()
     exerciseChoice_->setAccessibleName(QStringLiteral("Übung"));
     exerciseChoice_->setFont(ui::arialFont(textPointSize));
     exerciseChoice_->setMinimumWidth(columnWidths[SummaryTable::Exercise] + 60);
+    exerciseChoice_->setPlaceholderText(QStringLiteral("keine Runden in dieser Datei"));
     choiceLabel->setBuddy(exerciseChoice_);
     connect(exerciseChoice_, &QComboBox::currentIndexChanged, this, &ProgressWindow::showExercise);
     row->addWidget(choiceLabel);
