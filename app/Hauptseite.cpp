@@ -1,5 +1,6 @@
 #include "app/Hauptseite.h"
 
+#include "app/ProgressModule.h"
 #include "app/ScorePrinting.h"
 #include "app/ScoreViewer.h"
 #include "app/Settings.h"
@@ -126,6 +127,8 @@ void Hauptseite::buildMenu()
     connect(mnuZeit_, &QAction::triggered, this, &Hauptseite::switchTiming);
     connect(addEntry(program, QStringLiteral("mnuzeig"), QStringLiteral("Leistungen anzeigen")),
         &QAction::triggered, this, &Hauptseite::showScores);
+    connect(addEntry(program, QStringLiteral("mnuVerlauf"), QStringLiteral("Verlauf anzeigen")),
+        &QAction::triggered, this, &Hauptseite::showProgress);
     QAction* print = addEntry(program, QStringLiteral("Mnudruck"), QStringLiteral("Leistungen drucken"));
     print->setVisible(false);
     print->setEnabled(false);
@@ -161,7 +164,7 @@ void Hauptseite::openExercise(std::size_t entry)
     }
     // Some window managers place a window anew each time it is shown; the pupil expects the
     // main window back where it was.
-    placeBeforeExercise_ = pos();
+    placeBeforeHiding_ = pos();
     hide();
     window->show();
 }
@@ -170,7 +173,7 @@ void Hauptseite::openExercise(std::size_t entry)
 // destroys it), so there is never a moment without a window.
 void Hauptseite::exerciseReturned()
 {
-    move(placeBeforeExercise_);
+    move(placeBeforeHiding_);
     show();
     readSettingsAndReset();
 }
@@ -178,6 +181,33 @@ void Hauptseite::exerciseReturned()
 void Hauptseite::switchTiming() { services_.session.timingEnabled = mnuZeit_->isChecked(); }
 
 void Hauptseite::showScores() { viewer().open(services_.session.scoreFilePath); }
+
+// The progress view takes the main window's place as an exercise window does, so that one
+// window is shown at a time; it only reads the log.
+void Hauptseite::showProgress()
+{
+    QWidget* view = services_.progress.open(services_.session.scoreFilePath, this);
+    if (!view) {
+        services_.dialogs.inform(QStringLiteral("Der Verlauf kann nicht angezeigt werden."));
+        return;
+    }
+    progressView_ = view;
+    view->installEventFilter(this);
+    placeBeforeHiding_ = pos();
+    hide();
+    view->show();
+}
+
+// The main window comes back while the progress view is still closing, so that there is never
+// a moment without a window.
+bool Hauptseite::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == progressView_ && event->type() == QEvent::Close) {
+        move(placeBeforeHiding_);
+        show();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void Hauptseite::printScores()
 {

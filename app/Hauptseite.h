@@ -19,6 +19,7 @@ class Printer;
 
 namespace app {
 
+class ProgressViews;
 class ScoreViewer;
 
 // What the main window works with; the program hands in the real ones, tests their fakes.
@@ -27,12 +28,13 @@ struct ShellServices {
     ui::WindowServices windows;
     ui::Dialogs& dialogs;
     ui::Printer& printer;
+    ProgressViews& progress; // the window "Verlauf"
     QString appDataFolder; // where score directories named with a drive letter live
     std::function<void()> endProgram; // ends the program at once, without closing any other window
 };
 
 // The main window `Hauptseite`: the start picture, the menu that opens the exercise windows,
-// the timing switch, the score log viewer, help and the farewell.
+// the timing switch, the score log viewer, the progress view, help and the farewell.
 class Hauptseite final : public QMainWindow {
     Q_OBJECT
 public:
@@ -63,13 +65,16 @@ private:
     void exerciseReturned();
     void switchTiming();
     void showScores();
+    void showProgress();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showHelp();
     void quitFromMenu();
     void sayFarewellAndEnd();
 
     ShellServices services_;
     std::vector<QPointer<ui::ExerciseWindow>> windows_; // one per catalogue entry, while it exists
-    QPoint placeBeforeExercise_;
+    QPoint placeBeforeHiding_; // for an exercise window or the progress view
+    QPointer<QWidget> progressView_;
     ui::PictureArea* picBild_ = nullptr;
     ScoreViewer* picErgebnis_ = nullptr; // the viewer, once opened
     QAction* mnuZeit_ = nullptr;

@@ -46,6 +46,7 @@ Program::Program()
         ui::WindowServices { clock_, date_, session_, scores_, clockSeededRandom },
         dialogs_,
         printer_,
+        progress_,
         appDataFolder(),
         [] { QCoreApplication::exit(0); },
     });

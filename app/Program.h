@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ProgressModule.h"
 #include "drill/Clock.h"
 #include "drill/ScoreLog.h"
 #include "drill/Session.h"
@@ -15,8 +16,8 @@ namespace app {
 class Hauptseite;
 
 // The program as the pupil runs it: the toolkit's own texts in German, the program's icon on
-// every window, the real clock, date, score log, message boxes and printer, and the main
-// window over them. Needs a QApplication.
+// every window, the real clock, date, score log, message boxes, printer and progress view
+// module, and the main window over them. Needs a QApplication.
 class Program {
 public:
     Program();
@@ -36,6 +37,7 @@ private:
     drill::FileScoreSink scores_ { session_ };
     ui::MessageBoxDialogs dialogs_;
     ui::QtPrinter printer_;
+    ProgressModule progress_;
     std::unique_ptr<Hauptseite> mainWindow_;
 };
 

@@ -37,8 +37,9 @@ void openViewer(benchmark::State& state)
         testing_support::WindowTestServices services;
         testing_support::ScriptedDialogs dialogs;
         testing_support::RecordingPrinter printer;
-        app::Hauptseite window(app::ShellServices {
-            services.session, services.forWindow(), dialogs, printer, folder.filePath("appdata"), [] {} });
+        testing_support::FakeProgressViews progress;
+        app::Hauptseite window(app::ShellServices { services.session, services.forWindow(), dialogs, printer,
+            progress, folder.filePath("appdata"), [] {} });
         window.start();
 
         const std::filesystem::path log = services.session.scoreFilePath;

@@ -190,8 +190,17 @@ std::string westernToUtf8(std::string_view western)
 {
     std::string utf8;
     utf8.reserve(western.size() + western.size() / 8);
-    for (const char byte : western) {
-        appendUtf8(utf8, westernToCodePoint(static_cast<unsigned char>(byte)));
+    while (!western.empty()) {
+        // Runs of ASCII, nearly all of a record, read the same in both and are copied whole.
+        const auto ascii = std::find_if(western.begin(), western.end(),
+            [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+        const auto asciiLength = static_cast<std::size_t>(ascii - western.begin());
+        utf8.append(western.substr(0, asciiLength));
+        western.remove_prefix(asciiLength);
+        if (!western.empty()) {
+            appendUtf8(utf8, westernToCodePoint(static_cast<unsigned char>(western.front())));
+            western.remove_prefix(1);
+        }
     }
     return utf8;
 }

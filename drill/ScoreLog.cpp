@@ -89,6 +89,15 @@ std::string_view recordOfLine(std::string_view line)
     return line.substr(open + 1, close - open - 1);
 }
 
+// Where the line starting at `start` ends: at its CR or LF, or at the end of the content.
+// (find_first_of compares every byte with each line end in turn, slow on a log of megabytes.)
+std::size_t lineEndFrom(std::string_view content, std::size_t start)
+{
+    const auto end = std::find_if(content.begin() + static_cast<std::ptrdiff_t>(start), content.end(),
+        [](char c) { return c == '\r' || c == '\n'; });
+    return static_cast<std::size_t>(end - content.begin());
+}
+
 // A CR LF pair leaves an empty line between its two ends, which is skipped as blank.
 std::vector<std::string> parseLog(std::string_view content)
 {
@@ -96,7 +105,7 @@ std::vector<std::string> parseLog(std::string_view content)
     records.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start < content.size()) {
-        const std::size_t end = std::min(content.find_first_of("\r\n", start), content.size());
+        const std::size_t end = lineEndFrom(content, start);
         const std::string_view line = content.substr(start, end - start);
         if (!isBlankLine(line)) {
             records.push_back(westernToUtf8(recordOfLine(line)));

@@ -9,11 +9,6 @@ namespace drill {
 
 namespace {
 
-constexpr int gapAfterDate = 8;
-constexpr int timeColumnWidth = 10;
-constexpr int correctColumnWidth = 10;
-constexpr int errorColumnWidth = 8;
-
 // The round's duration split the way the summary and the log show it. Minutes stay a
 // floating-point value, as both write them by the rules for floating-point numbers. The clock
 // is monotonic, so a duration is never negative, not even across midnight.
@@ -47,20 +42,20 @@ std::string composeScoreRecord(const RoundResult& result)
     std::string record;
     record.reserve(128);
     record += result.date;
-    record += spaces(gapAfterDate);
+    record += spaces(RecordColumns::gapAfterDate);
     record += result.label;
     record += bareDigits(result.selection);
     record += ")";
     record += spaces(result.labelGap);
     record += bareDigits(result.level);
-    record += spaces(timeColumnWidth - textLength(minutesText) - textLength(secondsText));
+    record += spaces(RecordColumns::time - textLength(minutesText) - textLength(secondsText));
     record += minutesText;
     record += " Min ";
     record += secondsText;
     record += " Sek";
-    record += spaces(correctColumnWidth - textLength(correctText));
+    record += spaces(RecordColumns::rightAnswers - textLength(correctText));
     record += correctText;
-    record += spaces(errorColumnWidth - textLength(errorText));
+    record += spaces(RecordColumns::errors - textLength(errorText));
     record += errorText;
     return record;
 }

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Fuzzes each target with clang's libFuzzer, under AddressSanitizer and UndefinedBehaviorSanitizer.
-# Usage: fuzz/run.sh [SECONDS_PER_TARGET] [TARGET...]   (default 60 s; number_text settings score_log)
+# Usage: fuzz/run.sh [SECONDS_PER_TARGET] [TARGET...]   (default 60 s; number_text settings score_log score_record_parser)
 # Builds in build/fuzz. New inputs go to build/fuzz/corpus/TARGET, an input that breaks a promise to
 # build/fuzz/crashes/; copy the few worth keeping into fuzz/corpus/TARGET, where every test run replays them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 targets=("${@:2}")
-[ ${#targets[@]} -gt 0 ] || targets=(number_text settings score_log)
+[ ${#targets[@]} -gt 0 ] || targets=(number_text settings score_log score_record_parser)
 build="$root/build/fuzz"
 
 CXX=clang++ "$root/tools/setup.sh" "$build" RelWithDebInfo \

@@ -4,6 +4,7 @@
 set -euo pipefail
 
 packages=(g++ cmake make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation qt6-translations-l10n)
+packages+=(qt6-charts-dev) # the charts of the progress view "Verlauf"
 # Checking the menu entry and the AppStream metadata, and building the .deb.
 packages+=(desktop-file-utils appstream dpkg-dev file)
 # clang's libFuzzer, for fuzz/run.sh.

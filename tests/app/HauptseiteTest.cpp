@@ -36,6 +36,25 @@ QWidgetList visibleWindows()
 
 void flushClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+// Notes whether the main window is shown at the moment the watched window is hidden.
+class MainShownWhenHidden final : public QObject {
+public:
+    explicit MainShownWhenHidden(const QWidget& main)
+        : main_(main)
+    {
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            mainShown = main_.isVisible();
+        return false;
+    }
+    bool mainShown = false;
+
+private:
+    const QWidget& main_;
+};
+
 class HauptseiteTest : public ShellTest {
 protected:
     // The exercise window the menu entry opens, when it is the one window shown.
@@ -108,8 +127,8 @@ TEST_F(HauptseiteTest, MenuHasEveryEntryWithItsCaptionInOrder)
                 "MnuAddiere:Addieren von Dezimalbrüchen", "MnuMult:Multiplizieren von Dezimalbrüchen",
                 "mnugross:Größen" } },
         { "mnuprogramm:Programm",
-            { "mnuZeit:Zeitmessung", "mnuzeig:Leistungen anzeigen", "Mnudruck:Leistungen drucken",
-                "mnuHilfe:Hilfe", "mnuBeenden:Beenden" } },
+            { "mnuZeit:Zeitmessung", "mnuzeig:Leistungen anzeigen", "mnuVerlauf:Verlauf anzeigen",
+                "Mnudruck:Leistungen drucken", "mnuHilfe:Hilfe", "mnuBeenden:Beenden" } },
     };
     QStringList shownMenus;
     for (QAction* menuAction : window->menuBar()->actions())
@@ -346,6 +365,37 @@ TEST_F(HauptseiteTest, ZeitmessungSwitchesTheTimingOfTheExerciseWindows)
 
     action("mnuZeit")->trigger();
     EXPECT_TRUE(services.session.timingEnabled);
+}
+
+TEST_F(HauptseiteTest, VerlaufTakesTheMainWindowsPlaceOnTheLogAndHandsItBackWhenClosed)
+{
+    startWindow();
+    window->move(123, 77);
+    const QPoint before = window->pos();
+    action("mnuVerlauf")->trigger();
+    ASSERT_TRUE(progressViews.view);
+    MainShownWhenHidden going(*window);
+    progressViews.view->installEventFilter(&going);
+    EXPECT_EQ(visibleWindows(), QWidgetList { progressViews.view.data() });
+    EXPECT_EQ(progressViews.openedOn, std::vector { services.session.scoreFilePath });
+
+    window->move(400, 300); // as a window manager may place a hidden window anew
+    progressViews.view->close();
+    flushClosedWindows();
+    EXPECT_FALSE(progressViews.view) << "the closed view is gone";
+    EXPECT_TRUE(onlyMainWindowShown());
+    EXPECT_EQ(window->pos(), before);
+    EXPECT_TRUE(going.mainShown)
+        << "the main window is back before the view goes, so a window is always shown";
+}
+
+TEST_F(HauptseiteTest, VerlaufWithoutItsModuleSaysSoAndStays)
+{
+    startWindow();
+    progressViews.available = false;
+    action("mnuVerlauf")->trigger();
+    EXPECT_EQ(dialogs.informed, QStringList { "Der Verlauf kann nicht angezeigt werden." });
+    EXPECT_TRUE(onlyMainWindowShown());
 }
 
 TEST_F(HauptseiteTest, HilfeNamesAContactAddress)

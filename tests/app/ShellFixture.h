@@ -62,6 +62,7 @@ protected:
             services.forWindow(),
             dialogs,
             printer,
+            progressViews,
             work.filePath(QStringLiteral("appdata")),
             [this] { ++programEnds; },
         });
@@ -89,6 +90,7 @@ protected:
     WindowTestServices services;
     ScriptedDialogs dialogs;
     RecordingPrinter printer;
+    FakeProgressViews progressViews;
     int programEnds = 0;
     std::unique_ptr<app::Hauptseite> window;
 };

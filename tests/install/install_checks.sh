@@ -4,10 +4,15 @@
 #                            and compares the files with expected_files.txt
 #   start ROOT PROBE_DIR     starts the program installed in ROOT through its menu entry,
 #                            offscreen in a fresh home folder, with the probe plugin in PROBE_DIR
-#                            reporting the main window
+#                            reporting the main window and the progress view it opens
+#   start-build BUILD_DIR PROBE_DIR   the same for the program in the build folder
 #   deb   BUILD_DIR OUT_DIR  builds the .deb into OUT_DIR and checks its dependencies and files
+# MZ_PRIVATE_LIBDIR names the folder of the program's modules under the prefix
+# (lib/<multiarch>/mathezorpel); expected_files.txt writes it @PRIVATE_LIBDIR@.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+private_libdir=${MZ_PRIVATE_LIBDIR:?names the folder of the modules}
+progress_module=$private_libdir/libverlauf.so
 
 fail() {
     echo "FAIL: $*" >&2
@@ -16,8 +21,13 @@ fail() {
 
 # Reads a list of installed files, relative to the root, and compares it with the expected one.
 expect_files() {
-    diff -u "$here/expected_files.txt" <(LC_ALL=C sort) || fail "$1 differs from expected_files.txt"
+    diff -u <(sed "s|@PRIVATE_LIBDIR@|$private_libdir|" "$here/expected_files.txt" | LC_ALL=C sort) <(LC_ALL=C sort) \
+        || fail "$1 differs from expected_files.txt"
 }
+
+# The dynamic section of an ELF file: the libraries it needs and any search path baked in.
+needs() { readelf -d "$1" | grep -q "(NEEDED).*\[$2"; }
+has_search_path() { readelf -d "$1" | grep -Eq '\((RPATH|RUNPATH)\)'; }
 
 check_tree() {
     local build=$1 root=$2
@@ -30,20 +40,42 @@ check_tree() {
         size=$(basename "$(dirname "$(dirname "$icon")")")
         file -b "$icon" | grep -q "^PNG image data, ${size/x/ x }," || fail "$icon is not a $size PNG"
     done
+    # The chart library is the progress view's alone: the program's start never loads it.
+    local program=$root/usr/bin/mathezorpel module=$root/usr/$progress_module
+    needs "$program" libQt6Charts && fail "the program links the chart library itself"
+    needs "$module" libQt6Charts || fail "the progress view module does not link the chart library"
+    local binary
+    for binary in "$program" "$module"; do
+        has_search_path "$binary" && fail "$binary carries a library search path"
+    done
+    return 0
+}
+
+# Runs the command with the programs of BIN_DIR first on the PATH, in a fresh home folder, and
+# checks that it showed its main window, then the progress view from its module.
+expect_start() {
+    local bin_dir=$1 command=$2 probe=$3 home shown
+    home=$(mktemp -d)
+    trap "rm -rf -- '$home'" EXIT
+    shown=$(cd "$home" && HOME=$home XDG_DATA_HOME=$home/.local/share PATH=$bin_dir:$PATH \
+        QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH=$probe QT_QPA_GENERIC_PLUGINS=hauptseiteprobe \
+        timeout 60 $command) || fail "'$command' did not end after showing its windows (exit code $?): '$shown'"
+    [ "$shown" = "Hauptseite shown: Trelomat 6 - Version 2.0"$'\n'"Verlauf shown: Verlauf" ] \
+        || fail "'$command' printed: '$shown'"
+    [ -f "$home/mzorpel.ini" ] || fail "no settings file in the folder the program was started from"
+    [ -f "$home/.local/share/mathezorpel/c/programme/score.txt" ] || fail "no score log in the data folder"
 }
 
 check_start() {
-    local root=$1 probe=$2 home command shown
-    home=$(mktemp -d)
-    trap "rm -rf -- '$home'" EXIT
+    local root=$1 probe=$2 command
     # As the menu starts it: the entry's command, found on the PATH, run in the home folder.
     command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/mathezorpel.desktop")
-    shown=$(cd "$home" && HOME=$home XDG_DATA_HOME=$home/.local/share PATH=$root/usr/bin:$PATH \
-        QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH=$probe QT_QPA_GENERIC_PLUGINS=hauptseiteprobe \
-        timeout 60 $command) || fail "'$command' did not end after showing its main window (exit code $?)"
-    [ "$shown" = "Hauptseite shown: Trelomat 6 - Version 2.0" ] || fail "'$command' printed: '$shown'"
-    [ -f "$home/mzorpel.ini" ] || fail "no settings file in the folder the program was started from"
-    [ -f "$home/.local/share/mathezorpel/c/programme/score.txt" ] || fail "no score log in the data folder"
+    expect_start "$root/usr/bin" "$command" "$probe"
+}
+
+check_start_build() {
+    local build=$1 probe=$2
+    expect_start "$build" "$build/mathezorpel" "$probe"
 }
 
 check_deb() {
@@ -55,7 +87,7 @@ check_deb() {
     dpkg-deb --info "$deb"
     [ "$(dpkg-deb --field "$deb" Package)" = mathezorpel ] || fail "the package is not called mathezorpel"
     depends=$(dpkg-deb --field "$deb" Depends)
-    for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 fonts-liberation; do
+    for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6charts6 fonts-liberation; do
         grep -Eq "(^|, )$package( |,|$)" <<< "$depends" || fail "Depends lacks $package: $depends"
     done
     dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | expect_files "the .deb"
@@ -64,9 +96,10 @@ check_deb() {
 case ${1:-} in
 tree) check_tree "$2" "$3" ;;
 start) check_start "$2" "$3" ;;
+start-build) check_start_build "$2" "$3" ;;
 deb) check_deb "$2" "$3" ;;
 *)
-    echo "Usage: $0 tree BUILD_DIR ROOT | start ROOT PROBE_DIR | deb BUILD_DIR OUT_DIR" >&2
+    echo "Usage: $0 tree BUILD_DIR ROOT | start ROOT PROBE_DIR | start-build BUILD_DIR PROBE_DIR | deb BUILD_DIR OUT_DIR" >&2
     exit 2
     ;;
 esac

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "app/ProgressModule.h"
 #include "ui/Dialogs.h"
 #include "ui/Printer.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
+#include <filesystem>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -72,6 +76,26 @@ private:
     QString family;
     double pointSize = 0;
     bool bold = false;
+};
+
+// Progress views without the chart module: a bare window named as the real one, or none at all
+// as when the module is missing.
+class FakeProgressViews final : public app::ProgressViews {
+public:
+    QWidget* open(const std::filesystem::path& log, QWidget* parent) override
+    {
+        openedOn.push_back(log);
+        if (!available)
+            return nullptr;
+        view = new QWidget(parent, Qt::Window);
+        view->setObjectName(QStringLiteral("Verlauf"));
+        view->setAttribute(Qt::WA_DeleteOnClose);
+        return view;
+    }
+
+    bool available = true;
+    std::vector<std::filesystem::path> openedOn;
+    QPointer<QWidget> view;
 };
 
 } // namespace testing_support

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "drill/ScoreRecordParser.h"
+
+#include <QString>
+#include <QtPlugin>
+
+#include <filesystem>
+#include <vector>
+
+class QWidget;
+
+namespace app {
+
+// An exercise as the progress view knows it: the label its records carry and the name it goes by.
+struct ScoredExercise {
+    drill::RecordLabel label;
+    QString name;
+};
+
+struct ProgressViewRequest {
+    std::filesystem::path log; // only ever read
+    std::vector<ScoredExercise> exercises;
+};
+
+// The progress view "Verlauf" lives in a module of its own: it needs the chart library, which
+// the program's start should not have to load. The module names itself by the interface below.
+class ProgressViewPlugin {
+public:
+    virtual ~ProgressViewPlugin() = default;
+    // A new window on the log, a child window of `parent`, deleted once it is closed.
+    virtual QWidget* openView(const ProgressViewRequest& request, QWidget* parent) = 0;
+};
+
+} // namespace app
+
+Q_DECLARE_INTERFACE(
+    app::ProgressViewPlugin, "example.gesamtschule_zorpelheim.mathezorpel.ProgressViewPlugin/1")

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "drill/ScoreRecordParser.h"
+
+#include <QDate>
+#include <QString>
+
+// The German texts of the progress view: dates, numbers and counts as tables and descriptions
+// show them.
+namespace progress {
+
+QDate toDate(const drill::CalendarDate& date);
+QString dateText(const drill::CalendarDate& date); // "14.09.2026"
+// One place after the comma, a half going to the even neighbour: "2,5".
+QString decimalText(double value);
+QString difficultyText(int difficulty); // "Schwierigkeit 2"
+QString roundsText(std::size_t rounds); // "1 Runde", "12 Runden"
+QString linesText(std::size_t lines); // "1 Zeile", "3 Zeilen"
+
+} // namespace progress

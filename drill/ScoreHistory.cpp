@@ -1,0 +1,71 @@
+#include "drill/ScoreHistory.h"
+
+#include <algorithm>
+#include <map>
+#include <span>
+#include <utility>
+
+namespace drill {
+
+namespace {
+
+double errorsPer100Tasks(std::span<const ParsedRecord> rounds)
+{
+    int tasks = 0;
+    int errors = 0;
+    for (const ParsedRecord& round : rounds) {
+        tasks += round.tasks;
+        errors += round.errors;
+    }
+    return tasks > 0 ? 100.0 * errors / tasks : 0.0;
+}
+
+} // namespace
+
+std::vector<RoundSeries> seriesOf(const std::vector<ParsedRecord>& records)
+{
+    std::map<std::pair<std::size_t, int>, std::vector<ParsedRecord>> grouped;
+    for (const ParsedRecord& record : records)
+        grouped[{ record.exercise, record.difficulty }].push_back(record);
+
+    std::vector<RoundSeries> series;
+    series.reserve(grouped.size());
+    for (auto& [key, rounds] : grouped) {
+        const auto byDate
+            = [](const ParsedRecord& left, const ParsedRecord& right) { return left.date < right.date; };
+        if (!std::is_sorted(rounds.begin(), rounds.end(), byDate)) // as a log written on one computer is
+            std::stable_sort(rounds.begin(), rounds.end(), byDate);
+        series.push_back({ key.first, key.second, std::move(rounds) });
+    }
+    return series;
+}
+
+SeriesSummary summarize(const RoundSeries& series)
+{
+    const std::span<const ParsedRecord> rounds(series.rounds);
+    if (rounds.empty())
+        return {};
+    const std::size_t compared = std::min(roundsCompared, rounds.size());
+    const auto bestRound = std::max_element(rounds.begin(), rounds.end(),
+        [](const ParsedRecord& left, const ParsedRecord& right) { return left.level < right.level; });
+    return {
+        .rounds = rounds.size(),
+        .firstDate = rounds.front().date,
+        .latestDate = rounds.back().date,
+        .bestLevel = bestRound->level,
+        .latestLevel = rounds.back().level,
+        .errorsPer100TasksFirst = errorsPer100Tasks(rounds.first(compared)),
+        .errorsPer100TasksLast = errorsPer100Tasks(rounds.last(compared)),
+    };
+}
+
+double errorsPerTask(const ParsedRecord& round) { return static_cast<double>(round.errors) / round.tasks; }
+
+std::optional<double> secondsPerTask(const ParsedRecord& round)
+{
+    if (round.duration() < 0)
+        return std::nullopt;
+    return static_cast<double>(round.duration()) / round.tasks;
+}
+
+} // namespace drill

@@ -1,0 +1,56 @@
+#include "app/ProgressModule.h"
+#include "app/ScoredExercises.h"
+#include "windows/Catalogue.h"
+
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+TEST(ProgressModule, OpensTheViewFromTheFirstModuleFileThere)
+{
+    QTemporaryDir folder;
+    app::ProgressModule module(
+        { folder.filePath("lib/mathezorpel/missing.so"), QStringLiteral(PROGRESS_MODULE_FILE) });
+    QWidget mainWindow;
+
+    QWidget* view = module.open(folder.filePath("score.txt").toStdString(), &mainWindow);
+
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->objectName(), "Verlauf");
+    EXPECT_EQ(view->windowTitle(), "Verlauf");
+    EXPECT_TRUE(view->isWindow());
+    EXPECT_EQ(view->parentWidget(), &mainWindow);
+    EXPECT_TRUE(view->testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_NE(module.open(folder.filePath("score.txt").toStdString(), &mainWindow), view)
+        << "a new view each time";
+}
+
+TEST(ProgressModule, WithoutItsModuleThereIsNoView)
+{
+    QTemporaryDir folder;
+    app::ProgressModule module({ folder.filePath("missing.so") });
+    EXPECT_EQ(module.open(folder.filePath("score.txt").toStdString(), nullptr), nullptr);
+}
+
+TEST(ScoredExercises, NameEveryExerciseOfTheMenuByItsCaptionWithItsRulesLabel)
+{
+    const std::vector<app::ScoredExercise> scored = app::scoredExercises();
+    const std::vector<windows::ExerciseEntry>& menu = windows::catalogue();
+    ASSERT_EQ(scored.size(), menu.size());
+    std::set<std::string> labels;
+    for (std::size_t index = 0; index < scored.size(); ++index) {
+        EXPECT_EQ(scored[index].name, menu[index].menuText);
+        EXPECT_TRUE(scored[index].label.text.ends_with(" (")) << scored[index].label.text;
+        labels.insert(scored[index].label.text);
+    }
+    EXPECT_EQ(labels.size(), scored.size()) << "each exercise has a label of its own";
+    EXPECT_EQ(scored.back().label.text, "Größen (");
+    EXPECT_EQ(scored.back().label.gap, 24);
+}
+
+} // namespace
