@@ -178,7 +178,7 @@ void Hauptseite::exerciseReturned()
 
 void Hauptseite::mnuZeit_Click() { services_.session.timingEnabled = mnuZeit_->isChecked(); }
 
-void Hauptseite::mnuzeig_Click() { viewer().open(services_.session.scoreFilePath); }
+void Hauptseite::mnuzeig_Click() { viewer().open(services_.scoreLog); }
 
 void Hauptseite::Mnudruck_Click()
 {
@@ -203,8 +203,11 @@ void Hauptseite::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+// Records that could not be written get a last try; the pupil is told of any still left.
 void Hauptseite::form_Unload()
 {
+    if (!services_.scoreLog.retry())
+        services_.dialogs.inform(QString::fromStdString(services_.scoreLog.lostNotice()));
     hideViewer();
     picBild_->show();
     picBild_->setPrintFont(ui::arialFont(farewellPointSize));

@@ -10,8 +10,9 @@
 #include <vector>
 
 namespace drill {
+class ScoreKeeper;
 struct Session;
-}
+} // namespace drill
 namespace ui {
 class Dialogs;
 class PictureArea;
@@ -28,6 +29,7 @@ struct ShellServices {
     ui::WindowServices windows;
     ui::Dialogs& dialogs;
     ui::Printer& printer;
+    drill::ScoreKeeper& scoreLog; // the viewer's way to the log, and the records still waiting
     QString appDataFolder; // where score directories named with a drive letter live
     std::function<void()> endProgram; // ends the program at once, without closing any other window
 };

@@ -39,6 +39,7 @@ void loadToolkitGerman(QTranslator& translator)
 Program::Program()
     : dialogs_(QString::fromLatin1(programTitle))
 {
+    drill::ignoreFileSizeSignal();
     loadToolkitGerman(toolkitGerman_);
     QApplication::setWindowIcon(drawWindowIcon());
     mainWindow_ = std::make_unique<Hauptseite>(ShellServices {
@@ -46,6 +47,7 @@ Program::Program()
         ui::WindowServices { clock_, date_, session_, scores_, clockSeededRandom },
         dialogs_,
         printer_,
+        scoreLog_,
         appDataFolder(),
         [] { QCoreApplication::exit(0); },
     });

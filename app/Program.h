@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ReportingScoreSink.h"
 #include "drill/Clock.h"
 #include "drill/ScoreLog.h"
 #include "drill/Session.h"
@@ -33,8 +34,9 @@ private:
     drill::SteadyClock clock_;
     drill::SystemDate date_;
     drill::Session session_;
-    drill::FileScoreSink scores_ { session_ };
+    drill::ScoreKeeper scoreLog_ { session_ };
     ui::MessageBoxDialogs dialogs_;
+    ReportingScoreSink scores_ { scoreLog_, dialogs_ };
     ui::QtPrinter printer_;
     std::unique_ptr<Hauptseite> mainWindow_;
 };

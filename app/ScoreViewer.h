@@ -3,7 +3,9 @@
 #include "app/ScoreListing.h"
 #include "ui/PictureArea.h"
 
-#include <filesystem>
+namespace drill {
+class ScoreKeeper;
+}
 
 namespace app {
 
@@ -14,8 +16,9 @@ class ScoreViewer final : public ui::PictureArea {
 public:
     explicit ScoreViewer(QWidget* parent = nullptr);
 
-    // Shows the newest records of the log (created when missing), then cuts a long log.
-    void open(const std::filesystem::path& log);
+    // Writes the records still waiting, shows the newest records of the log (created when
+    // missing) and cuts a long log. Below the records it says what is wrong, if anything.
+    void open(drill::ScoreKeeper& log);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -24,11 +27,13 @@ protected:
 private:
     void buildButtons();
     void drawScoreWindow();
+    void printNotice();
     void cmdoben_Click();
     void cmdunten_Click();
     void cmdweg_Click();
 
     ScoreListing listing_;
+    QString notice_;
 };
 
 } // namespace app

@@ -1,3 +1,4 @@
+#include "ScoreLogText.h"
 #include "ShellFakes.h"
 #include "WindowFakes.h"
 #include "app/Hauptseite.h"
@@ -37,13 +38,14 @@ void openViewer(benchmark::State& state)
         testing_support::WindowTestServices services;
         testing_support::ScriptedDialogs dialogs;
         testing_support::RecordingPrinter printer;
-        app::Hauptseite window(app::ShellServices {
-            services.session, services.forWindow(), dialogs, printer, folder.filePath("appdata"), [] {} });
+        drill::ScoreKeeper scoreLog(services.session);
+        app::Hauptseite window(app::ShellServices { services.session, services.forWindow(), dialogs, printer,
+            scoreLog, folder.filePath("appdata"), [] {} });
         window.start();
 
         const std::filesystem::path log = services.session.scoreFilePath;
         const std::filesystem::path fullLog = folder.filePath("full.txt").toStdString();
-        drill::rewriteScoreLog(fullLog, sampleRecords(recordCount));
+        testing_support::writeLogOf(fullLog, sampleRecords(recordCount));
         QAction* show = window.findChild<QAction*>("mnuzeig");
 
         for (auto _ : state) {

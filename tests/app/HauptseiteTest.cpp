@@ -196,7 +196,9 @@ TEST_F(HauptseiteTest, MegabytesLongSettingsLineStillStarts)
     action("mnuzeig")->trigger();
     const std::string reported = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(onlyMainWindowShown());
-    EXPECT_EQ(viewerLines().size(), 2) << "header and empty line";
+    ASSERT_GT(viewerLines().size(), 2);
+    EXPECT_EQ(viewerLines()[2], "Die Leistungen können nicht gelesen werden.")
+        << "after header and empty line";
     EXPECT_FALSE(reported.empty());
 }
 
@@ -212,7 +214,8 @@ TEST_F(HauptseiteTest, AFifoAtTheLogsPathStartsAtOnceAndIsReported)
     }
     const std::string reported = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(onlyMainWindowShown());
-    EXPECT_EQ(viewerLines().size(), 2) << "header and empty line";
+    EXPECT_TRUE(viewerLines().contains("An ihrer Stelle steht keine gewöhnliche Datei."))
+        << "said in the viewer";
     EXPECT_TRUE(reported.starts_with("score log: skipped ")) << reported;
     EXPECT_TRUE(std::filesystem::is_fifo(defaultLog()));
 }
@@ -235,7 +238,8 @@ TEST_F(HauptseiteTest, ScoreDirectoryThatCannotBeCreatedStillStartsAndPlays)
     EXPECT_TRUE(onlyMainWindowShown());
     EXPECT_FALSE(std::filesystem::exists(services.session.scoreFilePath));
     action("mnuzeig")->trigger();
-    EXPECT_EQ(viewerLines().size(), 2);
+    EXPECT_TRUE(viewerLines().contains("Ihr Ordner fehlt und lässt sich nicht anlegen."))
+        << "said in the viewer";
     ui::ExerciseFrame* exercise = open("MnuAddiere");
     ASSERT_NE(exercise, nullptr);
     clickBack(exercise);

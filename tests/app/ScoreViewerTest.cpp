@@ -1,3 +1,4 @@
+#include "ScoreLogText.h"
 #include "ShellFixture.h"
 #include "drill/ScoreLog.h"
 
@@ -22,7 +23,7 @@ protected:
     void SetUp() override { startWindow(); }
     void writeLog(const std::vector<std::string>& records) const
     {
-        ASSERT_TRUE(drill::rewriteScoreLog(defaultLog(), records));
+        testing_support::writeLogOf(defaultLog(), records);
     }
     void openViewer() { action("mnuzeig")->trigger(); }
     void click(const QString& button) { child<QPushButton>(button)->click(); }
@@ -145,7 +146,8 @@ TEST_F(ScoreViewerTest, A452RecordLogIsCutToItsNewest201AfterShowingTheNewest)
     EXPECT_EQ(viewerLines(), page(numberedTexts(437, 451)));
 
     const std::vector<std::string> all = numberedRecords(452);
-    EXPECT_EQ(drill::readScoreRecords(defaultLog()), std::vector<std::string>(all.begin() + 251, all.end()));
+    EXPECT_EQ(
+        testing_support::recordsIn(defaultLog()), std::vector<std::string>(all.begin() + 251, all.end()));
     click("cmdoben");
     EXPECT_EQ(viewerLines(), page(numberedTexts(422, 436))) << "the viewer keeps what it read";
 
@@ -188,7 +190,7 @@ TEST_F(ScoreViewerTest, AHundredThousandRecordsShowTheNewestAndPageThroughAll)
     click("cmdoben");
     EXPECT_EQ(viewerLines(), page(numberedTexts(99970, 99984)));
 
-    const std::vector<std::string> kept = drill::readScoreRecords(defaultLog());
+    const std::vector<std::string> kept = testing_support::recordsIn(defaultLog());
     ASSERT_EQ(kept.size(), 201u);
     EXPECT_EQ(kept.front(), "Runde 99799");
     EXPECT_EQ(kept.back(), "Runde 99999");
@@ -198,7 +200,7 @@ TEST_F(ScoreViewerTest, EachOpeningReadsTheLogAnew)
 {
     writeLog(numberedRecords(3));
     openViewer();
-    ASSERT_TRUE(drill::appendScoreRecord(defaultLog(), "Runde 3"));
+    ASSERT_TRUE(drill::appendScoreRecords(defaultLog(), { "Runde 3" }));
     openViewer();
     EXPECT_EQ(viewerLines(), page(numberedTexts(0, 3)));
 }

@@ -4,6 +4,7 @@
 #include "ShellFakes.h"
 #include "WindowFakes.h"
 #include "app/Hauptseite.h"
+#include "drill/ScoreLog.h"
 #include "ui/PictureArea.h"
 
 #include <QAction>
@@ -62,6 +63,7 @@ protected:
             services.forWindow(),
             dialogs,
             printer,
+            scoreLog,
             work.filePath(QStringLiteral("appdata")),
             [this] { ++programEnds; },
         });
@@ -87,6 +89,7 @@ protected:
 
     TemporaryWorkingDirectory work;
     WindowTestServices services;
+    drill::ScoreKeeper scoreLog { services.session };
     ScriptedDialogs dialogs;
     RecordingPrinter printer;
     int programEnds = 0;
