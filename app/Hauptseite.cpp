@@ -178,7 +178,7 @@ void Hauptseite::exerciseReturned()
 
 void Hauptseite::mnuZeit_Click() { services_.session.timingEnabled = mnuZeit_->isChecked(); }
 
-void Hauptseite::mnuzeig_Click() { viewer().open(services_.scoreLog); }
+void Hauptseite::mnuzeig_Click() { viewer().open(services_.scoreLog.openForViewer()); }
 
 void Hauptseite::Mnudruck_Click()
 {

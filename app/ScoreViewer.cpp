@@ -2,7 +2,6 @@
 
 #include "ui/Labels.h"
 
-#include "drill/ScoreLog.h"
 #include "ui/ExerciseFrame.h"
 #include "ui/KeyButton.h"
 
@@ -79,12 +78,11 @@ void ScoreViewer::buildButtons()
     column->addLayout(row);
 }
 
-void ScoreViewer::open(drill::ScoreKeeper& log)
+void ScoreViewer::open(drill::ViewerReading reading)
 {
     show();
     setFocus();
     clear();
-    drill::ViewerReading reading = log.openForViewer();
     listing_ = ScoreListing(std::move(reading.records));
     notice_ = QString::fromStdString(reading.notice);
     drawScoreWindow();

@@ -3,9 +3,7 @@
 #include "app/ScoreListing.h"
 #include "ui/PictureArea.h"
 
-namespace drill {
-class ScoreKeeper;
-}
+#include "drill/ScoreLog.h"
 
 namespace app {
 
@@ -16,9 +14,9 @@ class ScoreViewer final : public ui::PictureArea {
 public:
     explicit ScoreViewer(QWidget* parent = nullptr);
 
-    // Writes the records still waiting, shows the newest records of the log (created when
-    // missing) and cuts a long log. Below the records it says what is wrong, if anything.
-    void open(drill::ScoreKeeper& log);
+    // Shows the newest of the records read (ScoreKeeper::openForViewer) and, below the room of
+    // a full page, what is wrong, if anything.
+    void open(drill::ViewerReading reading);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
