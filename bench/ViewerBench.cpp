@@ -26,8 +26,9 @@ std::vector<std::string> sampleRecords(int count)
     return records;
 }
 
-// Opening the viewer: reading the whole log, drawing the newest page and, from 452 records on,
-// cutting the log. Every run starts from the full log again; the copy is not timed.
+// Opening the viewer: reading the newest records from the log's end, drawing the newest page
+// and, from 452 records on, cutting the log (with its syncs to the disk). Every run starts from
+// the full log again; the copy is not timed. Logs of 200 MB: bench/hugelog.
 void openViewer(benchmark::State& state)
 {
     const int recordCount = static_cast<int>(state.range(0));
@@ -55,16 +56,10 @@ void openViewer(benchmark::State& state)
             show->trigger();
             window.findChild<QWidget*>("picErgebnis")->repaint(); // built on the first opening
         }
-        state.SetComplexityN(recordCount);
     }
     QDir::setCurrent(previousFolder);
 }
 
 } // namespace
 
-BENCHMARK(openViewer)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(openViewer)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
