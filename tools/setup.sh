@@ -8,6 +8,8 @@ packages=(g++ cmake make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fo
 packages+=(desktop-file-utils appstream dpkg-dev file)
 # clang's libFuzzer, for fuzz/run.sh.
 packages+=(clang libclang-rt-14-dev)
+# mkfs.ext4, for the score log's power cut test.
+packages+=(e2fsprogs)
 
 missing=()
 for package in "${packages[@]}"; do
