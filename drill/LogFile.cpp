@@ -320,10 +320,13 @@ std::vector<char> extendedAttributeNames(int descriptor)
     }
 }
 
-std::vector<char> extendedAttribute(int descriptor, const char* name)
+// Nothing when the file has no such attribute.
+std::optional<std::vector<char>> extendedAttribute(int descriptor, const char* name)
 {
     for (;;) {
         const ssize_t size = ::fgetxattr(descriptor, name, nullptr, 0);
+        if (size < 0 && errno == ENODATA)
+            return std::nullopt;
         if (size < 0)
             throwLogFailure("fgetxattr");
         std::vector<char> value(static_cast<std::size_t>(size));
@@ -344,8 +347,12 @@ void copyExtendedAttributes(int from, int to)
     const std::vector<char> names = extendedAttributeNames(from);
     for (std::size_t at = 0; at < names.size(); at += std::char_traits<char>::length(names.data() + at) + 1) {
         const char* name = names.data() + at;
-        const std::vector<char> value = extendedAttribute(from, name);
-        if (::fsetxattr(to, name, value.data(), value.size(), 0) != 0)
+        const std::optional<std::vector<char>> value = extendedAttribute(from, name);
+        // A new file often has some already (a security label given by its folder): setting
+        // those again could need rights a pupil lacks.
+        if (!value || extendedAttribute(to, name) == value)
+            continue;
+        if (::fsetxattr(to, name, value->data(), value->size(), 0) != 0)
             throwLogFailure((std::string("keep the attribute ") + name).c_str());
     }
 }

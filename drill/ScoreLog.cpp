@@ -66,6 +66,8 @@ void createParentFolders(const fs::path& file)
 
 void appendTo(LockedLog& log, const std::vector<std::string>& records)
 {
+    if (records.empty())
+        return;
     const std::string separator = log.endsWithLineEnd() ? "" : std::string(lineEnd);
     log.appendDurably(separator + logLines(records));
 }
@@ -93,7 +95,21 @@ void cutIfLong(LockedLog& log, const fs::path& path, const std::vector<RecordLin
         "cannot cut (log left as it was)", path, [&] { log.replaceByTail(newestLines[*firstKept].start); });
 }
 
-// The viewer's work under one lock; the waiting records go in first and are cleared once written.
+// Records that waited go in before the viewer reads, so that it shows them in their place.
+std::optional<LogFailure> writeWaiting(
+    LockedLog& log, const fs::path& path, std::vector<std::string>& waiting)
+{
+    if (waiting.empty())
+        return std::nullopt;
+    return reportingFailure("cannot append the waiting records to", path, [&] {
+        if (!log.isWritable())
+            throwLogFailure("open for writing", EACCES);
+        appendTo(log, waiting);
+        waiting.clear();
+    });
+}
+
+// The viewer's work under one lock; the waiting records are cleared once written.
 struct ViewerWork {
     LogReading reading;
     std::optional<LogFailure> writing;
@@ -109,14 +125,7 @@ ViewerWork readAndCut(
         std::optional<LockedLog> log = LockedLog::open(file, LockedLog::Use::ReadAndCut, patience);
         if (!log)
             return;
-        if (!waiting.empty()) {
-            work.writing = reportingFailure("cannot append the waiting records to", path, [&] {
-                if (!log->isWritable())
-                    throwLogFailure("open for writing", EACCES);
-                appendTo(*log, waiting);
-                waiting.clear();
-            });
-        }
+        work.writing = writeWaiting(*log, path, waiting);
         const std::vector<RecordLine> lines = newestRecordLines(*log, recordsTheViewerReads);
         work.reading.records = recordsOf(*log, lines);
         if (log->isExclusive()) {
