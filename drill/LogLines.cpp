@@ -170,6 +170,29 @@ std::vector<RecordLine> newestRecordLines(const PositionedBytes& log, std::size_
     return BackwardScan(log, count, chunk).run();
 }
 
+ReadAhead::ReadAhead(const PositionedBytes& source, std::size_t window)
+    : source_(source)
+    , window_(window)
+{
+}
+
+std::uint64_t ReadAhead::size() const { return source_.size(); }
+
+void ReadAhead::readAt(std::uint64_t offset, std::span<char> into) const
+{
+    if (into.size() > window_.size()) {
+        source_.readAt(offset, into);
+        return;
+    }
+    if (offset < windowStart_ || offset + into.size() > windowStart_ + windowFilled_) {
+        windowStart_ = offset;
+        windowFilled_ = static_cast<std::size_t>(std::min<std::uint64_t>(window_.size(), size() - offset));
+        source_.readAt(windowStart_, std::span<char>(window_.data(), windowFilled_));
+    }
+    std::copy_n(
+        window_.begin() + static_cast<std::ptrdiff_t>(offset - windowStart_), into.size(), into.begin());
+}
+
 RecordBytes recordOf(const PositionedBytes& log, const RecordLine& line, std::size_t longest)
 {
     const std::uint64_t textStart = line.firstQuote ? *line.firstQuote + 1 : line.start;

@@ -38,6 +38,22 @@ inline constexpr std::size_t defaultScanChunk = 256 * 1024;
 std::vector<RecordLine> newestRecordLines(
     const PositionedBytes& log, std::size_t count, std::size_t chunk = defaultScanChunk);
 
+// Serves reads from one window of the source read ahead: the records of a few hundred short
+// lines, read one after the other, cost one read of the source instead of hundreds. A read
+// larger than the window goes to the source.
+class ReadAhead final : public PositionedBytes {
+public:
+    ReadAhead(const PositionedBytes& source, std::size_t window);
+    std::uint64_t size() const override;
+    void readAt(std::uint64_t offset, std::span<char> into) const override;
+
+private:
+    const PositionedBytes& source_;
+    mutable std::vector<char> window_;
+    mutable std::uint64_t windowStart_ = 0;
+    mutable std::size_t windowFilled_ = 0;
+};
+
 // A line's record as bytes of the log: the text between its first quote and the next one (or the
 // line end), or the whole line when it has no quote. Beyond `longest` bytes it is cut short.
 struct RecordBytes {

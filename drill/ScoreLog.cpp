@@ -74,10 +74,12 @@ void appendTo(LockedLog& log, const std::vector<std::string>& records)
 
 std::vector<std::string> recordsOf(const LockedLog& log, const std::vector<RecordLine>& lines)
 {
+    constexpr std::size_t readAheadWindow = 64 * 1024;
+    const ReadAhead bytes(log, readAheadWindow);
     std::vector<std::string> records;
     records.reserve(lines.size());
     for (const RecordLine& line : lines) {
-        const RecordBytes record = recordOf(log, line, longestRecordRead);
+        const RecordBytes record = recordOf(bytes, line, longestRecordRead);
         records.push_back(westernToUtf8(record.bytes));
         if (record.shortened)
             records.back() += shortenedMark;

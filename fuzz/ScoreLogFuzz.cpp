@@ -46,6 +46,10 @@ using fuzz::require;
 constexpr std::size_t longestUncut = 451;
 constexpr std::size_t keptByTheCut = 201;
 constexpr char shortenedMark = '\x85'; // "…" in the code page
+// Every step compares the whole log, so that a run slows with the log's size: the steps that
+// add many bytes at once stop here, and a run takes at most so many steps.
+constexpr std::size_t largestLog = 64 * 1024;
+constexpr int mostSteps = 64;
 
 class ByteReader {
 public:
@@ -288,6 +292,8 @@ public:
             writeForeign(input.take(input.byte() % 16));
             break;
         case 5: {
+            if (model_.bytes.size() > largestLog)
+                break;
             std::string lines;
             for (unsigned count = input.byte() * 2, number = 0; number < count; ++number)
                 lines += "\"Zeile " + std::to_string(number) + "\"\r\n";
@@ -295,6 +301,8 @@ public:
             break;
         }
         case 6: {
+            if (model_.bytes.size() > largestLog)
+                break;
             constexpr std::string_view fillings = " x\"\r\n";
             const char filling = fillings[input.byte() % fillings.size()];
             writeForeign(std::string(input.byte() * 64 + 1, filling));
@@ -362,9 +370,11 @@ private:
         require(fileBytes() == model_.bytes, "the log holds exactly the model's bytes");
         require(inCodePage(keeper_.waiting()) == waiting_, "the records held back are those not written");
         if (!other_.holdsTheLock()) {
-            const drill::LogReading reading = drill::readScoreRecords(logPath(), model_.bytes.size() + 1);
+            // More than the viewer reads, fewer than a grown log holds: each record is one read.
+            constexpr std::size_t newest = 600;
+            const drill::LogReading reading = drill::readScoreRecords(logPath(), newest);
             require(!reading.failure, "an unlocked log is read");
-            require(inCodePage(reading.records) == model_.newestRecords(model_.bytes.size() + 1),
+            require(inCodePage(reading.records) == model_.newestRecords(newest),
                 "the program reads the records the model reads");
         }
         require(std::distance(fs::directory_iterator(fuzz::scratchFolder()), fs::directory_iterator()) == 1,
@@ -385,7 +395,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ByteReader input(fuzz::asText(data, size));
     const unsigned contentLength = input.byte() | input.byte() << 8;
     Run run(input.take(contentLength));
-    while (!input.empty())
+    for (int step = 0; step < mostSteps && !input.empty(); ++step)
         run.step(input);
     return 0;
 }

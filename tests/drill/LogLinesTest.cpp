@@ -211,6 +211,35 @@ INSTANTIATE_TEST_SUITE_P(LogLines, LogLinesHugeLine,
         HugeLineCase { "lineEnds", "\r\n", 0 }),
     [](const ::testing::TestParamInfo<HugeLineCase>& info) { return std::string(info.param.name); });
 
+TEST(LogLinesHugeLog, TheNewestRecordsAreReadInFewReads)
+{
+    const std::string record = "\"Runde\"\r\n";
+    const RepeatingLog log(record, twoHundredMegabytes / record.size() * record.size());
+    const std::vector<RecordLine> lines = newestRecordLines(log, 501);
+    const std::uint64_t scanned = log.bytesRead;
+
+    const ReadAhead bytes(log, 64 * 1024);
+    for (const RecordLine& line : lines)
+        EXPECT_EQ(recordOf(bytes, line, 200).bytes, "Runde");
+
+    EXPECT_LE(log.bytesRead - scanned, 64u * 1024) << "one window";
+}
+
+TEST(LogLines, ReadAheadGivesWhatTheSourceHolds)
+{
+    const TextBytes source("0123456789abcdef");
+    const ReadAhead bytes(source, 4);
+    std::string read(3, '\0');
+    for (const auto& [offset, expected] : std::vector<std::pair<int, std::string>> {
+             { 0, "012" }, { 1, "123" }, { 3, "345" }, { 2, "234" }, { 13, "def" } }) {
+        bytes.readAt(static_cast<std::uint64_t>(offset), read);
+        EXPECT_EQ(read, expected) << "at " << offset;
+    }
+    std::string large(6, '\0');
+    bytes.readAt(5, large);
+    EXPECT_EQ(large, "56789a") << "larger than the window";
+}
+
 TEST(LogLinesHugeLog, ARecordOfAHugeLineIsReadOnlyAsFarAsItIsKept)
 {
     const RepeatingLog log("x", twoHundredMegabytes);
