@@ -180,7 +180,7 @@ void Hauptseite::exerciseReturned()
 
 void Hauptseite::switchTiming() { services_.session.timingEnabled = mnuZeit_->isChecked(); }
 
-void Hauptseite::showScores() { viewer().open(services_.session.scoreFilePath); }
+void Hauptseite::showScores() { viewer().open(services_.scoreLog.openForViewer()); }
 
 // The progress view takes the main window's place as an exercise window does, so that one
 // window is shown at a time; it only reads the log.
@@ -232,8 +232,11 @@ void Hauptseite::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+// Records that could not be written get a last try; the pupil is told of any still left.
 void Hauptseite::sayFarewellAndEnd()
 {
+    if (!services_.scoreLog.retry())
+        services_.dialogs.inform(QString::fromStdString(services_.scoreLog.lostNotice()));
     hideViewer();
     picBild_->show();
     picBild_->setPrintFont(ui::arialFont(farewellPointSize));

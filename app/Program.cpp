@@ -39,6 +39,7 @@ void loadToolkitGerman(QTranslator& translator)
 Program::Program()
     : dialogs_(QString::fromLatin1(programTitle))
 {
+    drill::ignoreFileSizeSignal();
     loadToolkitGerman(toolkitGerman_);
     QApplication::setWindowIcon(drawWindowIcon());
     mainWindow_ = std::make_unique<Hauptseite>(ShellServices {
@@ -47,6 +48,7 @@ Program::Program()
         dialogs_,
         printer_,
         progress_,
+        scoreLog_,
         appDataFolder(),
         [] { QCoreApplication::exit(0); },
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ProgressModule.h"
+#include "app/ReportingScoreSink.h"
 #include "drill/Clock.h"
 #include "drill/ScoreLog.h"
 #include "drill/Session.h"
@@ -34,8 +35,9 @@ private:
     drill::SteadyClock clock_;
     drill::SystemDate date_;
     drill::Session session_;
-    drill::FileScoreSink scores_ { session_ };
+    drill::ScoreKeeper scoreLog_ { session_ };
     ui::MessageBoxDialogs dialogs_;
+    ReportingScoreSink scores_ { scoreLog_, dialogs_ };
     ui::QtPrinter printer_;
     ProgressModule progress_;
     std::unique_ptr<Hauptseite> mainWindow_;

@@ -7,8 +7,6 @@
 namespace app {
 
 namespace {
-constexpr std::size_t printedRecords = 31;
-
 std::span<const std::string> newest(const std::vector<std::string>& records, std::size_t count)
 {
     const std::size_t kept = std::min(count, records.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ private:
 };
 
 // The records a printed report lists: the newest 31.
+inline constexpr std::size_t printedRecords = 31;
 std::span<const std::string> recordsToPrint(const std::vector<std::string>& records);
 
 } // namespace app

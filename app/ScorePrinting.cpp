@@ -19,7 +19,7 @@ constexpr char recordIndent[] = "    ";
 
 void printScoreLog(const std::filesystem::path& log, ui::Dialogs& dialogs, ui::Printer& printer)
 {
-    const std::vector<std::string> records = drill::readScoreRecords(log);
+    const std::vector<std::string> records = drill::readScoreRecords(log, printedRecords).records;
     if (!dialogs.askYesNo(
             QStringLiteral("Ausdrucken"), QStringLiteral("Sollen die Ergebnisse ausgedruckt werden?")))
         return;

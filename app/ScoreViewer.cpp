@@ -5,6 +5,7 @@
 #include "drill/ScoreLog.h"
 #include "ui/KeyButton.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -18,6 +19,27 @@ constexpr double textPointSize = 10;
 constexpr double buttonPointSize = 12;
 constexpr char viewerHeader[]
     = "Datum....Programm(Schwierigkeit)....erreichte Stufe...Zeit..Aufgaben..Fehler";
+const QColor noticeRed(160, 0, 0);
+
+// The notice's lines as they fit the viewer's width, broken between words.
+QStringList wrapped(const QString& text, const QFontMetrics& metrics, int width)
+{
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QString line;
+        for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines << line;
+    }
+    return lines;
+}
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption)
 {
@@ -56,13 +78,13 @@ void ScoreViewer::buildButtons()
     column->addLayout(row);
 }
 
-void ScoreViewer::open(const std::filesystem::path& log)
+void ScoreViewer::open(drill::ViewerReading reading)
 {
     show();
     setFocus();
     clear();
-    drill::ensureScoreLog(log);
-    listing_ = ScoreListing(drill::readAndCutScoreLog(log));
+    listing_ = ScoreListing(std::move(reading.records));
+    notice_ = QString::fromStdString(reading.notice);
     drawScoreWindow();
 }
 
@@ -75,6 +97,23 @@ void ScoreViewer::drawScoreWindow()
     printLine({});
     for (const std::string& record : listing_.shownRecords())
         printLine(QString::fromStdString(record));
+    printNotice();
+}
+
+// Below the room of a full page, so that it stays in one place while the pupil pages.
+void ScoreViewer::printNotice()
+{
+    if (notice_.isEmpty())
+        return;
+    const QFontMetrics metrics(printFont(), this);
+    const int shownRecords = static_cast<int>(listing_.shownRecords().size());
+    const int nextLine = printedLines().back().position.y() + metrics.lineSpacing();
+    const int pageEnd = nextLine + (ScoreListing::pageSize - shownRecords) * metrics.lineSpacing();
+    setTextPosition(QPoint(0, pageEnd + metrics.lineSpacing() / 2));
+    setTextColour(noticeRed);
+    for (const QString& line : wrapped(notice_, metrics, width()))
+        printLine(line);
+    setTextColour(Qt::black);
 }
 
 void ScoreViewer::pageUp()

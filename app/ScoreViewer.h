@@ -3,7 +3,7 @@
 #include "app/ScoreListing.h"
 #include "ui/PictureArea.h"
 
-#include <filesystem>
+#include "drill/ScoreLog.h"
 
 namespace app {
 
@@ -14,8 +14,9 @@ class ScoreViewer final : public ui::PictureArea {
 public:
     explicit ScoreViewer(QWidget* parent = nullptr);
 
-    // Shows the newest records of the log (created when missing), then cuts a long log.
-    void open(const std::filesystem::path& log);
+    // Shows the newest of the records read (ScoreKeeper::openForViewer) and, below the room of
+    // a full page, what is wrong, if anything.
+    void open(drill::ViewerReading reading);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -24,11 +25,13 @@ protected:
 private:
     void buildButtons();
     void drawScoreWindow();
+    void printNotice();
     void pageUp();
     void pageDown();
     void closeViewer();
 
     ScoreListing listing_;
+    QString notice_;
 };
 
 } // namespace app

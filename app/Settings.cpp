@@ -1,14 +1,17 @@
 #include "app/Settings.h"
 
-#include "drill/ScoreLog.h"
+#include "drill/CodePage.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <iostream>
 
 namespace app {
 
 namespace {
 constexpr char quote = '"';
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 bool isLineEnd(char byte) { return byte == '\r' || byte == '\n'; }
 bool isBlank(char byte) { return byte == ' ' || byte == '\t'; }
@@ -48,12 +51,22 @@ std::string_view rawFirstField(std::string_view content)
     return withoutTrailingBlanks(text.substr(0, fieldEnd(text, ",")));
 }
 
+// One line, as the score log reports its problems: the path may hold anything.
+void reportProblem(const char* what, const QString& path, const QString& reason)
+{
+    constexpr std::size_t longestShownPath = 200;
+    std::cerr << "settings: " << what << ' ' << drill::printableText(path.toStdString(), longestShownPath)
+              << ": " << reason.toStdString() << ", using the default\n";
+}
+
 void createSettingsFile(const QString& path)
 {
     QFile file(path);
     // NewOnly: a file that appeared meanwhile is the pupil's and stays as it is.
     if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         file.write(QByteArray(1, quote) + defaultScoreDirectory().toLatin1() + QByteArray(1, quote) + "\r\n");
+    else if (!QFileInfo::exists(path))
+        reportProblem("cannot create", path, file.errorString());
 }
 
 std::filesystem::path toPath(const QString& text) { return std::filesystem::path(text.toStdU16String()); }
@@ -70,19 +83,36 @@ QString defaultScoreDirectory() { return QStringLiteral("c:\\programme"); }
 
 QString firstField(std::string_view content)
 {
+    if (content.starts_with(byteOrderMark))
+        content.remove_prefix(byteOrderMark.size());
     return QString::fromStdString(drill::westernToUtf8(rawFirstField(content)));
+}
+
+QString readFirstField(QIODevice& source)
+{
+    // The field ends with the first line, so no more than a path's worth of the file is read.
+    const QByteArray start = source.read(settingsLineLimit);
+    return firstField(std::string_view(start.constData(), static_cast<std::size_t>(start.size())));
 }
 
 QString readScoreDirectory(const QString& settingsPath)
 {
-    if (!QFileInfo::exists(settingsPath))
+    if (!QFileInfo::exists(settingsPath)) {
         createSettingsFile(settingsPath);
-    QFile file(settingsPath);
-    if (!QFileInfo(settingsPath).isFile() || !file.open(QIODevice::ReadOnly))
+        if (!QFileInfo::exists(settingsPath))
+            return defaultScoreDirectory();
+    }
+    if (!QFileInfo(settingsPath).isFile()) {
+        reportProblem("skipped", settingsPath, QStringLiteral("not a regular file"));
         return defaultScoreDirectory();
-    // The field ends with the first line, so no more than a path's worth of the file is read.
-    const QByteArray start = file.read(settingsLineLimit);
-    return firstField(std::string_view(start.constData(), static_cast<std::size_t>(start.size())));
+    }
+    QFile file(settingsPath);
+    // Unbuffered: the device reads no more than it is asked for.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        reportProblem("cannot read", settingsPath, file.errorString());
+        return defaultScoreDirectory();
+    }
+    return readFirstField(file);
 }
 
 std::filesystem::path hostDirectory(const QString& directoryText, const QString& appDataFolder)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QIODevice;
+
 #include <filesystem>
 #include <string_view>
 
@@ -19,13 +21,17 @@ QString defaultScoreDirectory();
 
 // The first field of the settings file's content: a quoted text without its quotes (a quote
 // left open ends with its line), or unquoted text up to the first comma or line end with its
-// blanks trimmed. Decoded from the 8-bit Western code page.
+// blanks trimmed. Decoded from the 8-bit Western code page. A leading UTF-8 byte order mark,
+// which some editors write, is skipped.
 QString firstField(std::string_view content);
 
+// The first field of what the source gives, of which at most settingsLineLimit bytes are read.
+QString readFirstField(QIODevice& source);
+
 // Creates the settings file with the default directory when there is none (never rewrites
-// one), then reads its first field from at most settingsLineLimit bytes. Anything but a regular
-// file, or a file that can be neither created nor read, gives the default directory, so the
-// program always starts.
+// one), then reads its first field (readFirstField). Anything but a regular file, or a file
+// that can be neither created nor read, gives the default directory, so the program always
+// starts, and one line on standard error.
 QString readScoreDirectory(const QString& settingsPath);
 
 // The directory text as a path of this host. A text opening with a drive letter and a colon

@@ -1,3 +1,4 @@
+#include "ScoreLogText.h"
 #include "ShellFakes.h"
 #include "WindowFakes.h"
 #include "app/Hauptseite.h"
@@ -25,8 +26,9 @@ std::vector<std::string> sampleRecords(int count)
     return records;
 }
 
-// Opening the viewer: reading the whole log, drawing the newest page and, from 452 records on,
-// cutting the log. Every run starts from the full log again; the copy is not timed.
+// Opening the viewer: reading the newest records from the log's end, drawing the newest page
+// and, from 452 records on, cutting the log (with its syncs to the disk). Every run starts from
+// the full log again; the copy is not timed. Logs of 200 MB: bench/hugelog.
 void openViewer(benchmark::State& state)
 {
     const int recordCount = static_cast<int>(state.range(0));
@@ -38,13 +40,14 @@ void openViewer(benchmark::State& state)
         testing_support::ScriptedDialogs dialogs;
         testing_support::RecordingPrinter printer;
         testing_support::FakeProgressViews progress;
+        drill::ScoreKeeper scoreLog(services.session);
         app::Hauptseite window(app::ShellServices { services.session, services.forWindow(), dialogs, printer,
-            progress, folder.filePath("appdata"), [] {} });
+            progress, scoreLog, folder.filePath("appdata"), [] {} });
         window.start();
 
         const std::filesystem::path log = services.session.scoreFilePath;
         const std::filesystem::path fullLog = folder.filePath("full.txt").toStdString();
-        drill::rewriteScoreLog(fullLog, sampleRecords(recordCount));
+        testing_support::writeLogOf(fullLog, sampleRecords(recordCount));
         QAction* show = window.findChild<QAction*>("mnuzeig");
 
         for (auto _ : state) {
@@ -54,16 +57,10 @@ void openViewer(benchmark::State& state)
             show->trigger();
             window.findChild<QWidget*>("picErgebnis")->repaint(); // built on the first opening
         }
-        state.SetComplexityN(recordCount);
     }
     QDir::setCurrent(previousFolder);
 }
 
 } // namespace
 
-BENCHMARK(openViewer)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(openViewer)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

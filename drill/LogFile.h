@@ -1,5 +1,11 @@
 #pragma once
 
+#include "drill/LogLines.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -7,15 +13,36 @@
 #include <string_view>
 
 // The few file operations the score log needs, written on POSIX calls: the standard streams can
-// neither refuse a FIFO without blocking on it, nor cut a failed write back, nor lock a folder,
-// nor keep a file's mode when it is replaced. Failures throw std::system_error, or
-// NotARegularFile for anything at the path that is no regular file.
+// neither refuse a FIFO without blocking on it, nor lock a file with a bounded wait, nor cut a
+// failed write back, nor replace a file keeping its group, mode and access lists.
 namespace drill {
 
-class NotARegularFile : public std::runtime_error {
-public:
-    NotARegularFile();
+// Why the log could not be used, in the terms the pupil is told about it.
+enum class LogProblem {
+    Busy, // another copy holds the lock beyond the patience given
+    NoLocks, // the file system offers no locks
+    NotPermitted,
+    NoRoom, // a full disk, a quota or a file size limit
+    NotARegularFile,
+    NoFolder, // the folder is missing and cannot be made
+    Failed, // anything else the system reports
 };
+
+class LogFailure : public std::runtime_error {
+public:
+    LogFailure(LogProblem problem, const std::string& reason);
+    LogProblem problem() const { return problem_; }
+
+private:
+    LogProblem problem_;
+};
+
+// Throws the LogFailure of a failed call, from its errno.
+[[noreturn]] void throwLogFailure(const char* call, int error = errno);
+
+// Makes a write beyond the file size limit fail with EFBIG instead of ending the process with
+// SIGXFSZ, so that a failed append is cut back. Part of the program's start-up.
+void ignoreFileSizeSignal();
 
 // The file a path ends at once its symbolic links are followed, dangling ones too, so that a log
 // reached through a link is locked and replaced where it really lies.
@@ -43,53 +70,65 @@ private:
     int descriptor_;
 };
 
-// An advisory lock (flock) on a folder, held while the object lives. Each copy of the program
-// takes it before it appends to, reads or replaces a log in that folder, so a replacement can
-// never drop a record that another copy appended meanwhile.
-class FolderLock {
+// Creates the regular file at path when there is none; refuses anything else at the path.
+void createFileIfMissing(const std::filesystem::path& path);
+
+// The log file open and locked (flock on the file itself), held while the object lives.
+//
+// Every copy that may write the log can open and lock it, whatever it may do with the folder,
+// and network file systems (NFS with its lock manager, NFS v4, SMB) carry such a lock to every
+// machine. All reading and writing goes through the locked descriptor, as SMB requires. A cut
+// renames a new file over the log, so after the lock is taken the path is checked to still
+// name the locked file; if not, the new one is opened and locked instead.
+class LockedLog final : public PositionedBytes {
 public:
-    enum class Mode { Shared, Exclusive };
+    enum class Use {
+        Append, // exclusive; a missing log is created
+        Read, // shared
+        ReadAndCut, // exclusive where the system allows (shared otherwise); a missing log is created
+    };
 
-    FolderLock(const std::filesystem::path& folder, Mode mode);
+    // Nothing when there is no log to read. Waits at most `patience` for other copies' locks,
+    // then throws a LogFailure with LogProblem::Busy; anything but a regular file is refused
+    // without being waited on.
+    static std::optional<LockedLog> open(
+        const std::filesystem::path& file, Use use, std::chrono::milliseconds patience);
 
-    // False when the folder could not be opened or locked (missing, unreadable).
-    bool held() const { return held_; }
+    const std::filesystem::path& path() const { return path_; }
+    bool isExclusive() const { return exclusive_; }
+    bool isWritable() const { return writable_; }
+    std::uint64_t size() const override;
+    void readAt(std::uint64_t offset, std::span<char> into) const override;
 
-private:
-    FileDescriptor folder_;
-    bool held_ = false;
-};
-
-// An open regular file. Opening never blocks: a FIFO, device or folder is refused without being
-// waited on.
-class LogFile {
-public:
-    // Nothing when there is no file at the path (or a file stands where a folder should).
-    static std::optional<LogFile> openForReading(const std::filesystem::path& path);
-    // Creates a missing file with mode 0666 less the umask.
-    static LogFile openForAppending(const std::filesystem::path& path);
-
-    std::string readAll() const;
-
-    // Whether the file is empty or its last byte ends a line (CR or LF). A file that may be
-    // written but not read is taken not to end in one.
+    // Whether the log is empty or its last byte ends a line. A log that may be written but not
+    // read is taken not to end in one.
     bool endsWithLineEnd() const;
 
-    // Writes the bytes at the end of the file in one piece. When that fails (a full disk, a file
-    // size limit) the file is cut back to its size before and the failure is thrown.
-    void appendWhole(std::string_view bytes);
+    // Writes the bytes at the end in one piece and waits until they are on the disk. When that
+    // fails (a full disk, a size limit) the log is cut back to its size before and the
+    // failure is thrown.
+    void appendDurably(std::string_view bytes);
+
+    // Replaces the log by its bytes from `offset` on, copied as they are. The new file is
+    // written under a unique name beside it, readable by its writer alone until it is
+    // complete; it takes the log's group, mode, access lists and other extended attributes
+    // (and its owner, where the system allows) before it is flushed and renamed over the log.
+    // Should the group or an attribute not carry over, the log is left as it was. Needs the
+    // exclusive lock.
+    void replaceByTail(std::uint64_t offset);
+
+    // Removes the replacements copies left behind when they were killed during a cut. Under
+    // the exclusive lock no other copy is in the middle of one. A folder that cannot be listed
+    // is left alone.
+    void removeLeftoverReplacements() const;
 
 private:
-    LogFile(FileDescriptor descriptor, bool readable);
+    LockedLog(std::filesystem::path path, FileDescriptor descriptor, bool writable, bool exclusive);
 
+    std::filesystem::path path_;
     FileDescriptor descriptor_;
-    bool readable_;
+    bool writable_;
+    bool exclusive_;
 };
-
-// Replaces the regular file at path (whose links are already followed) by one holding bytes: it
-// is written under a unique name in the same folder with the old file's mode (and owner, where
-// the system allows), flushed, and renamed over the old one, so that a reader finds either the
-// whole old file or the whole new one. A missing file is created.
-void replaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 } // namespace drill

@@ -1,12 +1,10 @@
 #include "drill/ScoreLog.h"
 
-#include "drill/LogFile.h"
+#include "drill/LogLines.h"
+#include "drill/LogNotices.h"
 
-#include <algorithm>
-#include <cstddef>
-#include <exception>
 #include <iostream>
-#include <span>
+#include <string_view>
 #include <system_error>
 
 namespace drill {
@@ -15,198 +13,231 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t longestUncutLog = 451;
-constexpr std::size_t recordsKeptByTheCut = 201;
 constexpr std::string_view lineEnd = "\r\n";
+constexpr std::string_view shortenedMark = "…";
 
 // One short line: a path read from the settings file can be megabytes long and hold any byte.
-void reportFailure(std::string_view what, const fs::path& path, std::string_view reason)
+void reportFailure(std::string_view what, const fs::path& path, const LogFailure& failure)
 {
     constexpr std::size_t longestShownPath = 200;
-    std::cerr << "score log: " << what << ' ' << printableText(path.string(), longestShownPath) << ": "
-              << reason << '\n';
+    const bool skipped = failure.problem() == LogProblem::NotARegularFile;
+    std::cerr << "score log: " << (skipped ? "skipped" : what) << ' '
+              << printableText(path.string(), longestShownPath) << ": " << failure.what() << '\n';
 }
 
-// Runs one operation on the log, turning every failure into one line on standard error.
-template <typename Result, typename Operation>
-Result reportingFailures(std::string_view what, const fs::path& path, Result onFailure, Operation operation)
+// Runs one operation on the log, turning a failure into one line on standard error.
+template <typename Operation>
+std::optional<LogFailure> reportingFailure(std::string_view what, const fs::path& path, Operation operation)
 {
     try {
-        return operation();
-    } catch (const NotARegularFile& skipped) {
-        reportFailure("skipped", path, skipped.what());
+        operation();
+        return std::nullopt;
+    } catch (const LogFailure& failure) {
+        reportFailure(what, path, failure);
+        return failure;
     } catch (const std::exception& failure) {
-        reportFailure(what, path, failure.what());
+        const LogFailure unexpected(LogProblem::Failed, failure.what());
+        reportFailure(what, path, unexpected);
+        return unexpected;
     }
-    return onFailure;
 }
 
-void appendLogLine(std::string& out, std::string_view record)
+std::string logLines(const std::vector<std::string>& records)
 {
-    out += '"';
-    out += utf8ToWestern(record);
-    out += '"';
-    out += lineEnd;
-}
-
-std::string logContent(const std::vector<std::string>& records)
-{
-    std::string content;
-    content.reserve(records.size() * 96);
+    std::string lines;
     for (const std::string& record : records) {
-        appendLogLine(content, record);
+        lines += '"';
+        lines += utf8ToWestern(record);
+        lines += '"';
+        lines += lineEnd;
     }
-    return content;
+    return lines;
 }
 
-// Throws without the path in the message: reportFailure shows the path, made printable.
-void createParentFolders(const fs::path& path)
+void createParentFolders(const fs::path& file)
 {
-    const fs::path parent = path.parent_path();
+    const fs::path parent = file.parent_path();
     std::error_code error;
-    if (!parent.empty()) {
+    if (!parent.empty())
         fs::create_directories(parent, error);
-    }
-    if (error) {
-        throw std::system_error(error, "cannot create its folder");
-    }
+    if (error)
+        throwLogFailure("cannot create its folder", error.value());
 }
 
-bool isBlankLine(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
-
-// The record of one log line: the text between the first quote and the next one. A quote
-// left open ends with its line, so one damaged line cannot swallow the records after it.
-std::string_view recordOfLine(std::string_view line)
+void appendTo(LockedLog& log, const std::vector<std::string>& records)
 {
-    const std::size_t open = line.find('"');
-    if (open == std::string_view::npos) {
-        return line;
-    }
-    const std::size_t close = line.find('"', open + 1);
-    if (close == std::string_view::npos) {
-        return line.substr(open + 1);
-    }
-    return line.substr(open + 1, close - open - 1);
+    if (records.empty())
+        return;
+    const std::string separator = log.endsWithLineEnd() ? "" : std::string(lineEnd);
+    log.appendDurably(separator + logLines(records));
 }
 
-// Where the line starting at `start` ends: at its CR or LF, or at the end of the content.
-// (find_first_of compares every byte with each line end in turn, slow on a log of megabytes.)
-std::size_t lineEndFrom(std::string_view content, std::size_t start)
+std::vector<std::string> recordsOf(const LockedLog& log, const std::vector<RecordLine>& lines)
 {
-    const auto end = std::find_if(content.begin() + static_cast<std::ptrdiff_t>(start), content.end(),
-        [](char c) { return c == '\r' || c == '\n'; });
-    return static_cast<std::size_t>(end - content.begin());
-}
-
-// A CR LF pair leaves an empty line between its two ends, which is skipped as blank.
-std::vector<std::string> parseLog(std::string_view content)
-{
+    constexpr std::size_t readAheadWindow = 64 * 1024;
+    const ReadAhead bytes(log, readAheadWindow);
     std::vector<std::string> records;
-    records.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
-    std::size_t start = 0;
-    while (start < content.size()) {
-        const std::size_t end = lineEndFrom(content, start);
-        const std::string_view line = content.substr(start, end - start);
-        if (!isBlankLine(line)) {
-            records.push_back(westernToUtf8(recordOfLine(line)));
-        }
-        start = end + 1;
+    records.reserve(lines.size());
+    for (const RecordLine& line : lines) {
+        const RecordBytes record = recordOf(bytes, line, longestRecordRead);
+        records.push_back(westernToUtf8(record.bytes));
+        if (record.shortened)
+            records.back() += shortenedMark;
     }
     return records;
 }
 
-// The caller holds the folder's lock, when it could be had.
-std::vector<std::string> readRecords(const fs::path& path, const fs::path& file)
+// The cut is reported on its own: what was read stands whether or not it succeeds.
+void cutIfLong(LockedLog& log, const fs::path& path, const std::vector<RecordLine>& newestLines)
 {
-    return reportingFailures("cannot read", path, std::vector<std::string> {}, [&] {
-        const std::optional<LogFile> log = LogFile::openForReading(file);
-        return log ? parseLog(log->readAll()) : std::vector<std::string> {};
+    const std::optional<std::size_t> firstKept = firstRecordKeptByCut(newestLines.size());
+    if (!firstKept)
+        return;
+    reportingFailure(
+        "cannot cut (log left as it was)", path, [&] { log.replaceByTail(newestLines[*firstKept].start); });
+}
+
+// Records that waited go in before the viewer reads, so that it shows them in their place.
+std::optional<LogFailure> writeWaiting(
+    LockedLog& log, const fs::path& path, std::vector<std::string>& waiting)
+{
+    if (waiting.empty())
+        return std::nullopt;
+    return reportingFailure("cannot append the waiting records to", path, [&] {
+        if (!log.isWritable())
+            throwLogFailure("open for writing", EACCES);
+        appendTo(log, waiting);
+        waiting.clear();
     });
 }
 
-bool replaceRecords(const fs::path& path, const fs::path& file, const std::vector<std::string>& records)
+// The viewer's work under one lock; the waiting records are cleared once written.
+struct ViewerWork {
+    LogReading reading;
+    std::optional<LogFailure> writing;
+};
+
+ViewerWork readAndCut(
+    const fs::path& path, std::vector<std::string>& waiting, std::chrono::milliseconds patience)
 {
-    return reportingFailures("cannot replace (log left as it was)", path, false, [&] {
-        replaceFile(file, logContent(records));
-        return true;
+    ViewerWork work;
+    work.reading.failure = reportingFailure("cannot read", path, [&] {
+        const fs::path file = followLinks(path);
+        createParentFolders(file);
+        std::optional<LockedLog> log = LockedLog::open(file, LockedLog::Use::ReadAndCut, patience);
+        if (!log)
+            return;
+        work.writing = writeWaiting(*log, path, waiting);
+        const std::vector<RecordLine> lines = newestRecordLines(*log, recordsTheViewerReads);
+        work.reading.records = recordsOf(*log, lines);
+        if (log->isExclusive()) {
+            log->removeLeftoverReplacements();
+            cutIfLong(*log, path, lines);
+        }
     });
+    if (work.reading.failure && !waiting.empty())
+        work.writing = work.reading.failure;
+    return work;
 }
 
 } // namespace
 
+std::optional<std::size_t> firstRecordKeptByCut(std::size_t recordCount)
+{
+    if (recordCount <= longestUncutLog)
+        return std::nullopt;
+    return recordCount - recordsKeptByTheCut;
+}
+
 bool ensureScoreLog(const fs::path& path)
 {
-    return reportingFailures("cannot create", path, false, [&] {
-        createParentFolders(path);
-        LogFile::openForAppending(path);
-        return true;
-    });
-}
-
-bool appendScoreRecord(const fs::path& path, std::string_view record)
-{
-    return reportingFailures("cannot append a record to", path, false, [&] {
+    return !reportingFailure("cannot create", path, [&] {
         const fs::path file = followLinks(path);
         createParentFolders(file);
-        const FolderLock lock(folderOf(file), FolderLock::Mode::Exclusive);
-        if (!lock.held()) {
-            // A record is worth more than the guard against a concurrent cut.
-            reportFailure("cannot lock the folder of", path, "appending without the lock");
-        }
-        LogFile log = LogFile::openForAppending(file);
-        std::string bytes = log.endsWithLineEnd() ? "" : std::string(lineEnd);
-        appendLogLine(bytes, record);
-        log.appendWhole(bytes);
-        return true;
+        createFileIfMissing(file);
     });
 }
 
-std::vector<std::string> readScoreRecords(const fs::path& path)
+LogOutcome appendScoreRecords(
+    const fs::path& path, const std::vector<std::string>& records, std::chrono::milliseconds patience)
 {
-    const fs::path file = followLinks(path);
-    const FolderLock lock(folderOf(file), FolderLock::Mode::Shared);
-    return readRecords(path, file);
+    return { reportingFailure("cannot append a record to", path, [&] {
+        const fs::path file = followLinks(path);
+        createParentFolders(file);
+        std::optional<LockedLog> log = LockedLog::open(file, LockedLog::Use::Append, patience);
+        appendTo(*log, records);
+    }) };
 }
 
-bool rewriteScoreLog(const fs::path& path, const std::vector<std::string>& records)
+LogReading readScoreRecords(const fs::path& path, std::size_t newest, std::chrono::milliseconds patience)
 {
-    const fs::path file = followLinks(path);
-    const FolderLock lock(folderOf(file), FolderLock::Mode::Exclusive);
-    if (!lock.held()) {
-        reportFailure("cannot lock the folder of", path, "log left as it was");
-        return false;
-    }
-    return replaceRecords(path, file, records);
+    LogReading reading;
+    reading.failure = reportingFailure("cannot read", path, [&] {
+        const std::optional<LockedLog> log
+            = LockedLog::open(followLinks(path), LockedLog::Use::Read, patience);
+        if (log)
+            reading.records = recordsOf(*log, newestRecordLines(*log, newest));
+    });
+    return reading;
 }
 
-std::optional<std::vector<std::string>> recordsKeptByCut(const std::vector<std::string>& records)
+LogReading readAndCutScoreLog(const fs::path& path, std::chrono::milliseconds patience)
 {
-    if (records.size() <= longestUncutLog) {
-        return std::nullopt;
-    }
-    const std::span<const std::string> kept = std::span<const std::string>(records).last(recordsKeptByTheCut);
-    return std::vector<std::string>(kept.begin(), kept.end());
+    std::vector<std::string> nothingWaiting;
+    return readAndCut(path, nothingWaiting, patience).reading;
 }
 
-std::vector<std::string> readAndCutScoreLog(const fs::path& path)
-{
-    const fs::path file = followLinks(path);
-    const FolderLock lock(folderOf(file), FolderLock::Mode::Exclusive);
-    std::vector<std::string> records = readRecords(path, file);
-    const std::optional<std::vector<std::string>> kept = recordsKeptByCut(records);
-    if (kept && !lock.held()) {
-        reportFailure("cannot lock the folder of", path, "log left uncut");
-    } else if (kept) {
-        replaceRecords(path, file, *kept);
-    }
-    return records;
-}
-
-FileScoreSink::FileScoreSink(const Session& session)
+ScoreKeeper::ScoreKeeper(const Session& session, std::chrono::milliseconds patience)
     : session_(session)
+    , patience_(patience)
 {
 }
 
-void FileScoreSink::append(const std::string& record) { appendScoreRecord(session_.scoreFilePath, record); }
+void ScoreKeeper::append(const std::string& record)
+{
+    waiting_.push_back(record);
+    retry();
+}
+
+bool ScoreKeeper::retry()
+{
+    if (waiting_.empty())
+        return true;
+    LogOutcome outcome = appendScoreRecords(session_.scoreFilePath, waiting_, patience_);
+    if (outcome)
+        waiting_.clear();
+    lastFailure_ = std::move(outcome.failure);
+    return waiting_.empty();
+}
+
+ViewerReading ScoreKeeper::openForViewer()
+{
+    ViewerWork work = readAndCut(session_.scoreFilePath, waiting_, patience_);
+    if (work.writing)
+        lastFailure_ = std::move(work.writing);
+    ViewerReading shown { std::move(work.reading.records), {} };
+    if (work.reading.failure) {
+        shown.notice = unreadableNotice(*work.reading.failure, session_.scoreFilePath);
+        if (!waiting_.empty())
+            shown.notice += "\n" + waitingCountText(waiting_.size());
+    } else {
+        shown.notice = waitingNotice();
+    }
+    return shown;
+}
+
+std::string ScoreKeeper::waitingNotice() const
+{
+    if (waiting_.empty() || !lastFailure_)
+        return {};
+    return drill::waitingNotice(waiting_.size(), *lastFailure_, session_.scoreFilePath);
+}
+
+std::string ScoreKeeper::lostNotice() const
+{
+    if (waiting_.empty() || !lastFailure_)
+        return {};
+    return drill::lostNotice(waiting_, *lastFailure_, session_.scoreFilePath);
+}
 
 } // namespace drill

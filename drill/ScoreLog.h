@@ -1,12 +1,14 @@
 #pragma once
 
 #include "drill/CodePage.h"
+#include "drill/LogFile.h"
 #include "drill/Session.h"
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace drill {
@@ -14,11 +16,27 @@ namespace drill {
 // The score log on disk: one quoted record per line, CR LF, in the 8-bit Western code page
 // (Windows-1252). Records are UTF-8 in memory.
 //
-// Several copies of the program may share one log. Appending, reading and replacing it take a
-// lock on the log's folder, so no copy ever loses a record another one wrote. Anything at the
-// log's path that is no regular file (a FIFO, a device, a folder) is skipped with one line on
-// standard error and never waited on. A log reached through a symbolic link is used, and
-// replaced, where the link points.
+// Several copies of the program, on one machine or several, may share one log. Appending,
+// reading and cutting it take a lock on the log file itself (see LockedLog), so no copy ever
+// loses a record another one wrote. No operation waits for another copy longer than its
+// patience. Anything at the log's path that is no regular file (a FIFO, a device, a folder)
+// is skipped and never waited on. A log reached through a symbolic link is used, and replaced,
+// where the link points. Every failure goes to standard error as one line.
+
+// How long an operation waits for the copy holding the lock: a window may pause this long.
+inline constexpr std::chrono::milliseconds lockPatience { 1000 };
+
+// The cut's rule: once the log holds more than 451 records it keeps only its newest 201.
+inline constexpr std::size_t longestUncutLog = 451;
+inline constexpr std::size_t recordsKeptByTheCut = 201;
+// The index of the first record the cut keeps of a log of recordCount records; nothing when the
+// log is kept whole.
+std::optional<std::size_t> firstRecordKeptByCut(std::size_t recordCount);
+
+// The viewer reads the newest 501 records: enough to tell whether the log is to be cut.
+inline constexpr std::size_t recordsTheViewerReads = 501;
+// A longer record is read cut short, ending in "…": a line of the log can be megabytes long.
+inline constexpr std::size_t longestRecordRead = 200;
 
 // Where a finished round's record goes; tests replace it.
 class ScoreSink {
@@ -27,43 +45,70 @@ public:
     virtual void append(const std::string& record) = 0;
 };
 
+// What became of an operation on the log: true, or the failure.
+struct LogOutcome {
+    std::optional<LogFailure> failure;
+    explicit operator bool() const { return !failure; }
+};
+
+struct LogReading {
+    std::vector<std::string> records; // oldest first
+    std::optional<LogFailure> failure;
+};
+
 // Creates the log (and its folder) when missing, leaves an existing one untouched.
-// Returns false, with one line on standard error, when that fails.
 bool ensureScoreLog(const std::filesystem::path& path);
 
-// Appends one quoted line in one piece, on a line of its own even when the log does not end in a
-// line end (a write cut short elsewhere). A record that cannot be written is dropped with one
-// line on standard error, the log is left as it was before, and the result is false.
-bool appendScoreRecord(const std::filesystem::path& path, std::string_view record);
+// Appends the records, one quoted line each, in one piece and durably, on a line of their own
+// even when the log does not end in a line end (a write cut short elsewhere). On failure the log
+// is left as it was before.
+LogOutcome appendScoreRecords(const std::filesystem::path& path, const std::vector<std::string>& records,
+    std::chrono::milliseconds patience = lockPatience);
 
-// Every record of the log in order: the text between a line's quotes, or the whole line
-// when it has none; blank lines are skipped. CR LF, LF and a lone CR each end a line.
-// A missing log reads as empty.
-std::vector<std::string> readScoreRecords(const std::filesystem::path& path);
+// The newest records of the log, oldest first: of each record line the text between its first
+// quote and the next one, or the whole line when it has none; blank lines are skipped. CR LF,
+// LF and a lone CR each end a line. A missing log reads as empty.
+LogReading readScoreRecords(
+    const std::filesystem::path& path, std::size_t newest, std::chrono::milliseconds patience = lockPatience);
 
-// Replaces the log by the given records atomically (a file of a unique name in the same folder,
-// with the old log's mode, renamed over it). On failure the old log stays and one line goes to
-// standard error.
-bool rewriteScoreLog(const std::filesystem::path& path, const std::vector<std::string>& records);
+// What the viewer does under one lock: reads the newest records (recordsTheViewerReads), then
+// cuts a long log, copying the lines it keeps byte for byte, and clears away what killed copies
+// left of their cuts. Returns what it read: the viewer shows what was there, the cut only
+// shortens the file for next time. A failed cut leaves the log as it was.
+LogReading readAndCutScoreLog(
+    const std::filesystem::path& path, std::chrono::milliseconds patience = lockPatience);
 
-// Once the log holds more than 451 records it is cut to its newest 201; a shorter log is kept whole.
-std::optional<std::vector<std::string>> recordsKeptByCut(const std::vector<std::string>& records);
+// What the viewer shows: the records and, when something is wrong, what the pupil is told.
+struct ViewerReading {
+    std::vector<std::string> records;
+    std::string notice; // German; empty when all is well
+};
 
-// Reads every record and, without letting another copy append in between, cuts a long log as
-// recordsKeptByCut says. Returns every record read: the viewer shows what was there, the cut
-// only shortens the file for next time. A failed cut leaves the log as it was.
-std::vector<std::string> readAndCutScoreLog(const std::filesystem::path& path);
-
-// Appends each record to the log the session names at that moment; the main window may
-// move the log between rounds. A record that cannot be written is dropped (see
-// appendScoreRecord), so the round still ends normally.
-class FileScoreSink final : public ScoreSink {
+// The program's way to the log: appends each finished round's record to the log the session
+// names at that moment (the main window may move the log between rounds). A record that
+// cannot be written is not dropped: it waits in memory and goes in, in its place, with the
+// next record, when the viewer opens or when the program ends.
+class ScoreKeeper final : public ScoreSink {
 public:
-    explicit FileScoreSink(const Session& session);
+    explicit ScoreKeeper(const Session& session, std::chrono::milliseconds patience = lockPatience);
+
     void append(const std::string& record) override;
+    // Tries the waiting records once more; true when none is left.
+    bool retry();
+    // Writes the waiting records, then reads and cuts as readAndCutScoreLog does.
+    ViewerReading openForViewer();
+
+    const std::vector<std::string>& waiting() const { return waiting_; }
+    // German, for the pupil: how many records wait and why (empty when none).
+    std::string waitingNotice() const;
+    // German, for the program's end: the records that go lost and why (empty when none).
+    std::string lostNotice() const;
 
 private:
     const Session& session_;
+    std::chrono::milliseconds patience_;
+    std::vector<std::string> waiting_;
+    std::optional<LogFailure> lastFailure_;
 };
 
 } // namespace drill

@@ -1,30 +1,55 @@
 #include "FuzzCheck.h"
 #include "ScratchFolder.h"
 
+#include "drill/CodePage.h"
+#include "drill/LogFile.h"
+#include "drill/LogLines.h"
 #include "drill/ScoreLog.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Holds the score log (drill/ScoreLog.h) to its promises. The input is a log's first content
-// followed by a script of operations on it: appending records, a write cut short, the cut and a
-// rewrite (which also makes long logs quickly: appending hundreds of records one by one would
-// slow fuzzing down to a crawl). After each operation the log holds exactly what the one before left plus
-// what was added; the cut takes away only what its rule says, never one of the newest 201 records.
+// Holds the score log (drill/ScoreLog.h) to a model of its own. The model is the log's bytes and
+// the records the program holds back, changed as the rules say: an append adds each record as a
+// quoted line (after a CR LF when the log does not end in a line end); the cut keeps the bytes
+// from the line of the 201st newest record on once there are more than 451; a record line is
+// one with more than blanks between two line ends, its record the text between its first quote
+// and the next. After every step the file must hold exactly the model's bytes, and what the
+// program reads must be what the model reads.
+//
+// The steps: the program appends records and opens the viewer (which writes what waits, reads
+// and cuts); another copy takes and releases the lock; foreign bytes are written (a write cut
+// short, a hand edit, a long line), and the log grows by many lines at once. The line scanner
+// also reads the model's bytes in small chunks, so that its chunk borders fall everywhere.
 //
 // Input: two bytes (little-endian) giving the length of the first content, the content, then
-// one byte per operation followed by that operation's bytes.
+// one byte per step followed by that step's bytes.
 
 namespace {
 
 namespace fs = std::filesystem;
 
 using fuzz::require;
-using Records = std::vector<std::string>;
+
+constexpr std::size_t longestUncut = 451;
+constexpr std::size_t keptByTheCut = 201;
+constexpr char shortenedMark = '\x85'; // "…" in the code page
+// Every step compares the whole log, so that a run slows with the log's size: the steps that
+// add many bytes at once stop here, and a run takes at most so many steps.
+constexpr std::size_t largestLog = 64 * 1024;
+constexpr int mostSteps = 64;
 
 class ByteReader {
 public:
@@ -55,10 +80,147 @@ private:
     std::string_view bytes_;
 };
 
+// The log as the rules say it must be, written without any of the program's code.
+class LogModel {
+public:
+    struct Line {
+        std::size_t start;
+        std::string_view text;
+    };
+
+    std::string bytes;
+
+    std::vector<Line> recordLines() const
+    {
+        std::vector<Line> lines;
+        std::size_t start = 0;
+        for (std::size_t at = 0; at <= bytes.size(); ++at) {
+            if (at < bytes.size() && bytes[at] != '\r' && bytes[at] != '\n')
+                continue;
+            const std::string_view text = std::string_view(bytes).substr(start, at - start);
+            if (text.find_first_not_of(' ') != std::string_view::npos)
+                lines.push_back({ start, text });
+            start = at + 1;
+        }
+        return lines;
+    }
+
+    static std::string recordOf(std::string_view line)
+    {
+        const std::size_t open = line.find('"');
+        if (open == std::string_view::npos)
+            return std::string(line);
+        const std::size_t close = line.find('"', open + 1);
+        return std::string(line.substr(open + 1, close == std::string_view::npos ? close : close - open - 1));
+    }
+
+    // The newest records as the program reads them: shortened beyond drill::longestRecordRead.
+    std::vector<std::string> newestRecords(std::size_t count) const
+    {
+        const std::vector<Line> lines = recordLines();
+        std::vector<std::string> records;
+        for (std::size_t index = lines.size() - std::min(count, lines.size()); index < lines.size();
+             ++index) {
+            std::string record = recordOf(lines[index].text);
+            if (record.size() > drill::longestRecordRead) {
+                record.resize(drill::longestRecordRead);
+                record += shortenedMark;
+            }
+            records.push_back(record);
+        }
+        return records;
+    }
+
+    void append(const std::vector<std::string>& records)
+    {
+        if (records.empty())
+            return;
+        if (!bytes.empty() && bytes.back() != '\r' && bytes.back() != '\n')
+            bytes += "\r\n";
+        for (const std::string& record : records)
+            bytes += '"' + record + "\"\r\n";
+    }
+
+    void cut()
+    {
+        const std::vector<Line> lines = recordLines();
+        if (lines.size() > longestUncut)
+            bytes.erase(0, lines[lines.size() - keptByTheCut].start);
+    }
+};
+
+// Record texts come from an alphabet whose code page bytes the model knows: printable ASCII
+// without the quote, and a few letters beyond it.
+struct Letter {
+    char western;
+    const char* utf8;
+};
+
+std::vector<Letter> makeAlphabet()
+{
+    static const std::array<Letter, 6> beyondAscii { { { '\xE4', "ä" }, { '\xF6', "ö" }, { '\xFC', "ü" },
+        { '\xDF', "ß" }, { '\xC4', "Ä" }, { '\x80', "€" } } };
+    static std::array<char[2], 128> ascii {};
+    std::vector<Letter> letters;
+    for (int code = ' '; code < 0x7F; ++code) {
+        if (code == '"')
+            continue;
+        ascii[static_cast<std::size_t>(code)][0] = static_cast<char>(code);
+        letters.push_back({ static_cast<char>(code), ascii[static_cast<std::size_t>(code)] });
+    }
+    letters.insert(letters.end(), beyondAscii.begin(), beyondAscii.end());
+    return letters;
+}
+
+const std::vector<Letter>& alphabet()
+{
+    static const std::vector<Letter> letters = makeAlphabet();
+    return letters;
+}
+
+// A record to append: the text the program gets (UTF-8) and the bytes it must write.
+struct Record {
+    std::string utf8;
+    std::string western;
+};
+
+Record recordFrom(std::string_view choices)
+{
+    Record record;
+    for (const char choice : choices) {
+        const Letter& letter = alphabet()[static_cast<unsigned char>(choice) % alphabet().size()];
+        record.utf8 += letter.utf8;
+        record.western += letter.western;
+    }
+    return record;
+}
+
+class ModelBytes final : public drill::PositionedBytes {
+public:
+    explicit ModelBytes(const std::string& bytes)
+        : bytes_(bytes)
+    {
+    }
+    std::uint64_t size() const override { return bytes_.size(); }
+    void readAt(std::uint64_t offset, std::span<char> into) const override
+    {
+        std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(offset), into.size(), into.begin());
+    }
+
+private:
+    const std::string& bytes_;
+};
+
 const fs::path& logPath()
 {
     static const fs::path log = fuzz::scratchFolder() / "score.txt";
     return log;
+}
+
+std::string fileBytes()
+{
+    std::ifstream in(logPath(), std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
 }
 
 void writeBytes(std::string_view bytes, std::ios::openmode mode)
@@ -67,92 +229,164 @@ void writeBytes(std::string_view bytes, std::ios::openmode mode)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-Records recordsOf(std::string_view bytes)
+std::vector<std::string> inCodePage(const std::vector<std::string>& records)
 {
-    writeBytes(bytes, std::ios::trunc);
-    return drill::readScoreRecords(logPath());
-}
-
-std::string replaced(std::string_view text, std::string_view from, std::string_view to)
-{
-    std::string result;
-    std::size_t start = 0;
-    for (std::size_t at = text.find(from); at != std::string_view::npos; at = text.find(from, start)) {
-        result.append(text.substr(start, at - start)).append(to);
-        start = at + from.size();
-    }
-    return result.append(text.substr(start));
-}
-
-// Reading: every kind of line end ends a line, no record holds one, and the lines are the records.
-Records checkReading(std::string_view content)
-{
-    const Records records = recordsOf(content);
+    std::vector<std::string> western;
     for (const std::string& record : records)
-        require(record.find_first_of("\r\n") == std::string::npos, "no record holds a line end");
-    require(recordsOf(replaced(content, "\r\n", "\n")) == records, "LF reads as CR LF does");
-    require(recordsOf(replaced(content, "\n", "\r")) == records, "a lone CR reads as CR LF does");
-    writeBytes(content, std::ios::trunc);
-    return records;
+        western.push_back(drill::utf8ToWestern(record));
+    return western;
 }
 
-// What a record reads back as: the program's records never hold a quote or a line end, and a
-// character outside the code page is written "?".
-std::string recordText(std::string_view bytes)
-{
-    std::string text(bytes);
-    std::erase_if(text, [](char c) { return c == '"' || c == '\r' || c == '\n'; });
-    return text;
-}
-
-void append(Records& expected, const std::string& record)
-{
-    require(drill::appendScoreRecord(logPath(), record), "an append to a regular file succeeds");
-    expected.push_back(drill::westernToUtf8(drill::utf8ToWestern(record)));
-}
-
-void cut(Records& expected)
-{
-    require(drill::readAndCutScoreLog(logPath()) == expected, "the cut returns every record it read");
-    if (const auto kept = drill::recordsKeptByCut(expected)) {
-        require(kept->size() == 201 && std::equal(kept->begin(), kept->end(), expected.end() - 201),
-            "the cut keeps the newest 201");
-        expected = *kept;
+// Another copy of the program holding the lock: a descriptor of its own on the log file.
+class OtherCopy {
+public:
+    ~OtherCopy() { release(); }
+    bool holdsTheLock() const { return descriptor_ >= 0; }
+    void takeTheLock()
+    {
+        descriptor_ = ::open(logPath().c_str(), O_RDONLY | O_CLOEXEC);
+        require(
+            descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0, "the other copy gets the lock");
     }
-}
-
-enum class Operation { AppendText, AppendMany, WriteCutShort, Cut, Rewrite, Count };
-
-void run(Operation operation, ByteReader& input, Records& expected)
-{
-    constexpr std::size_t longestRecord = 64;
-    constexpr std::size_t longestFragment = 16;
-    constexpr unsigned mostAppendedAtOnce = 16;
-    switch (operation) {
-    case Operation::AppendText:
-        append(expected, recordText(input.take(input.byte() % longestRecord)));
-        break;
-    case Operation::AppendMany:
-        for (unsigned count = input.byte() % mostAppendedAtOnce + 1, number = 0; number < count; ++number)
-            append(expected, "Runde " + std::to_string(number));
-        break;
-    case Operation::WriteCutShort:
-        // Whatever a killed program left is read as it stands; the next append must not suffer.
-        writeBytes(input.take(input.byte() % longestFragment), std::ios::app);
-        expected = drill::readScoreRecords(logPath());
-        break;
-    case Operation::Cut:
-        cut(expected);
-        break;
-    case Operation::Rewrite:
-        for (unsigned count = input.byte(), number = 0; number < count; ++number)
-            expected.push_back("Runde " + std::to_string(number));
-        require(drill::rewriteScoreLog(logPath(), expected), "a rewrite of a regular file succeeds");
-        break;
-    case Operation::Count:
-        break;
+    void release()
+    {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+        descriptor_ = -1;
     }
-}
+
+private:
+    int descriptor_ = -1;
+};
+
+class Run {
+public:
+    explicit Run(std::string_view content)
+        : keeper_(session_, std::chrono::milliseconds(0))
+    {
+        session_.scoreFilePath = logPath();
+        model_.bytes = content;
+        writeBytes(content, std::ios::trunc);
+    }
+
+    void step(ByteReader& input)
+    {
+        switch (input.byte() % 8) {
+        case 0:
+            append(recordFrom(input.take(input.byte())));
+            break;
+        case 1:
+            for (unsigned count = input.byte() % 16 + 1, number = 0; number < count; ++number) {
+                const std::string text = "Runde " + std::to_string(number);
+                append({ text, text });
+            }
+            break;
+        case 2:
+            openViewer();
+            break;
+        case 3:
+            other_.holdsTheLock() ? other_.release() : other_.takeTheLock();
+            break;
+        case 4:
+            // A write cut short or a hand edit: whatever bytes, without the lock.
+            writeForeign(input.take(input.byte() % 16));
+            break;
+        case 5: {
+            if (model_.bytes.size() > largestLog)
+                break;
+            std::string lines;
+            for (unsigned count = input.byte() * 2, number = 0; number < count; ++number)
+                lines += "\"Zeile " + std::to_string(number) + "\"\r\n";
+            writeForeign(lines);
+            break;
+        }
+        case 6: {
+            if (model_.bytes.size() > largestLog)
+                break;
+            constexpr std::string_view fillings = " x\"\r\n";
+            const char filling = fillings[input.byte() % fillings.size()];
+            writeForeign(std::string(input.byte() * 64 + 1, filling));
+            break;
+        }
+        default:
+            scanInChunks(input.byte() % 64 + 1);
+            break;
+        }
+        check();
+    }
+
+private:
+    void append(const Record& record)
+    {
+        keeper_.append(record.utf8);
+        waiting_.push_back(record.western);
+        if (!other_.holdsTheLock()) {
+            model_.append(waiting_);
+            waiting_.clear();
+        }
+    }
+
+    void openViewer()
+    {
+        const drill::ViewerReading reading = keeper_.openForViewer();
+        if (other_.holdsTheLock()) {
+            require(
+                reading.records.empty() && !reading.notice.empty(), "a locked log is not read, and says so");
+            return;
+        }
+        model_.append(waiting_);
+        waiting_.clear();
+        require(reading.notice.empty(), "nothing to tell once every record is written");
+        require(inCodePage(reading.records) == model_.newestRecords(drill::recordsTheViewerReads),
+            "the viewer reads the newest 501 records");
+        model_.cut();
+    }
+
+    void writeForeign(std::string_view bytes)
+    {
+        writeBytes(bytes, std::ios::app);
+        model_.bytes += bytes;
+    }
+
+    void scanInChunks(std::size_t chunk) const
+    {
+        const ModelBytes bytes(model_.bytes);
+        const std::vector<LogModel::Line> expected = model_.recordLines();
+        for (const std::size_t count :
+            { std::size_t { 0 }, std::size_t { 1 }, std::size_t { 3 }, expected.size() + 1 }) {
+            const std::vector<drill::RecordLine> found = drill::newestRecordLines(bytes, count, chunk);
+            const std::size_t newest = std::min(count, expected.size());
+            require(found.size() == newest, "the scanner finds as many lines as asked for, or all");
+            for (std::size_t index = 0; index < newest; ++index) {
+                const LogModel::Line& line = expected[expected.size() - newest + index];
+                require(found[index].start == line.start && found[index].end == line.start + line.text.size(),
+                    "each record line where it lies");
+            }
+        }
+    }
+
+    void check() const
+    {
+        require(fileBytes() == model_.bytes, "the log holds exactly the model's bytes");
+        require(inCodePage(keeper_.waiting()) == waiting_, "the records held back are those not written");
+        if (!other_.holdsTheLock()) {
+            // More than the viewer reads, fewer than a grown log holds: each record is one read.
+            constexpr std::size_t newest = 600;
+            const drill::LogReading reading = drill::readScoreRecords(logPath(), newest);
+            require(!reading.failure, "an unlocked log is read");
+            require(inCodePage(reading.records) == model_.newestRecords(newest),
+                "the program reads the records the model reads");
+        }
+        require(std::distance(fs::directory_iterator(fuzz::scratchFolder()), fs::directory_iterator()) == 1,
+            "no replacement is left behind");
+    }
+
+    drill::Session session_;
+    drill::ScoreKeeper keeper_;
+    LogModel model_;
+    std::vector<std::string> waiting_; // in the code page
+    OtherCopy other_;
+};
 
 } // namespace
 
@@ -160,13 +394,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     ByteReader input(fuzz::asText(data, size));
     const unsigned contentLength = input.byte() | input.byte() << 8;
-    Records expected = checkReading(input.take(contentLength));
-    while (!input.empty()) {
-        const auto operation = static_cast<Operation>(input.byte() % static_cast<unsigned>(Operation::Count));
-        run(operation, input, expected);
-        require(drill::readScoreRecords(logPath()) == expected, "the log holds every record it should");
-        require(std::distance(fs::directory_iterator(fuzz::scratchFolder()), fs::directory_iterator()) == 1,
-            "no replacement is left behind");
-    }
+    Run run(input.take(contentLength));
+    for (int step = 0; step < mostSteps && !input.empty(); ++step)
+        run.step(input);
     return 0;
 }

@@ -9,6 +9,8 @@ packages+=(qt6-charts-dev) # the charts of the progress view "Verlauf"
 packages+=(desktop-file-utils appstream dpkg-dev file)
 # clang's libFuzzer, for fuzz/run.sh.
 packages+=(clang libclang-rt-14-dev)
+# mkfs.ext4, for the score log's power cut test.
+packages+=(e2fsprogs)
 
 missing=()
 for package in "${packages[@]}"; do

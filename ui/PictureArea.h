@@ -35,6 +35,7 @@ public:
     // Removes the printed text; the text position returns to the top left.
     void clear();
     void setPrintFont(const QFont& font) { font_ = font; }
+    QFont printFont() const { return font_; }
     void setTextColour(const QColor& colour) { colour_ = colour; }
     void setTextPosition(QPoint position) { position_ = position; }
     // Prints at the text position, then moves it to the start of the next line.

@@ -4,6 +4,7 @@
 #include "app/progress/ProgressReport.h"
 #include "app/progress/ProgressTexts.h"
 #include "app/progress/TeacherDialogs.h"
+#include "drill/LogNotices.h"
 #include "drill/ScoreLog.h"
 #include "ui/KeyButton.h"
 #include "ui/Labels.h"
@@ -24,6 +25,8 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace progress {
 
@@ -232,7 +235,12 @@ QChartView* ProgressWindow::makeChartView(const QString& name)
 void ProgressWindow::showLog(const std::filesystem::path& log)
 {
     log_ = log;
-    const drill::ParsedLog parsed = parser_.parseAll(drill::readScoreRecords(log));
+    // Every record, not only the newest the viewer reads; a log held locked by a copy that
+    // stopped shows what could be read and says why.
+    const drill::LogReading reading = drill::readScoreRecords(log, std::numeric_limits<std::size_t>::max());
+    if (reading.failure)
+        dialogs_.inform(this, QString::fromStdString(drill::unreadableNotice(*reading.failure, log)));
+    const drill::ParsedLog parsed = parser_.parseAll(reading.records);
     series_ = drill::seriesOf(parsed.records);
 
     std::vector<SummaryTable::Row> rows;

@@ -2,6 +2,7 @@
 // "Verlauf" through its module as the program does, until it has painted itself. This program
 // does not link the chart library, so the first opening pays for loading it, as the pupil's does.
 
+#include "ScoreLogText.h"
 #include "app/ProgressModule.h"
 #include "app/ScoredExercises.h"
 #include "drill/ScoreLog.h"
@@ -77,7 +78,7 @@ void openProgressView(benchmark::State& state, Mix mix)
 {
     QTemporaryDir folder;
     const std::filesystem::path log = folder.filePath("score.txt").toStdString();
-    drill::rewriteScoreLog(log, sampleRecords(mix));
+    testing_support::writeLogOf(log, sampleRecords(mix));
     for (auto _ : state) {
         std::unique_ptr<QWidget> view(module().open(log, nullptr));
         if (!view) {

@@ -1,4 +1,5 @@
 #include "BlockingAlarm.h"
+#include "ScoreLogText.h"
 #include "ShellFixture.h"
 #include "app/Settings.h"
 #include "app/StartPicture.h"
@@ -214,7 +215,9 @@ TEST_F(HauptseiteTest, MegabytesLongSettingsLineStillStarts)
     action("mnuzeig")->trigger();
     const std::string reported = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(onlyMainWindowShown());
-    EXPECT_EQ(viewerLines().size(), 2) << "header and empty line";
+    ASSERT_GT(viewerLines().size(), 2);
+    EXPECT_EQ(viewerLines()[2], "Die Leistungen können nicht gelesen werden.")
+        << "after header and empty line";
     EXPECT_FALSE(reported.empty());
 }
 
@@ -230,7 +233,8 @@ TEST_F(HauptseiteTest, AFifoAtTheLogsPathStartsAtOnceAndIsReported)
     }
     const std::string reported = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(onlyMainWindowShown());
-    EXPECT_EQ(viewerLines().size(), 2) << "header and empty line";
+    EXPECT_TRUE(viewerLines().contains("An ihrer Stelle steht keine gewöhnliche Datei."))
+        << "said in the viewer";
     EXPECT_TRUE(reported.starts_with("score log: skipped ")) << reported;
     EXPECT_TRUE(std::filesystem::is_fifo(defaultLog()));
 }
@@ -253,7 +257,8 @@ TEST_F(HauptseiteTest, ScoreDirectoryThatCannotBeCreatedStillStartsAndPlays)
     EXPECT_TRUE(onlyMainWindowShown());
     EXPECT_FALSE(std::filesystem::exists(services.session.scoreFilePath));
     action("mnuzeig")->trigger();
-    EXPECT_EQ(viewerLines().size(), 2);
+    EXPECT_TRUE(viewerLines().contains("Ihr Ordner fehlt und lässt sich nicht anlegen."))
+        << "said in the viewer";
     ui::ExerciseWindow* exercise = open("MnuAddiere");
     ASSERT_NE(exercise, nullptr);
     clickBack(exercise);
@@ -454,6 +459,35 @@ INSTANTIATE_TEST_SUITE_P(Leaving, HauptseiteFarewell,
                           [](app::Hauptseite& main) { main.findChild<QAction*>("mnuBeenden")->trigger(); } },
         FarewellCase { "closeBox", [](app::Hauptseite& main) { main.close(); } }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Records that could not be written get a last try at the end; those still left are shown in a
+// box before the farewell, so that they can be copied by hand.
+TEST_F(HauptseiteTest, AtTheEndWaitingRecordsAreTriedOnceMoreAndThoseLostAreShown)
+{
+    startWindow();
+    services.session.scoreFilePath = "/proc/mz/score.txt";
+    scoreLog.append("12.12.2026        Addieren (1)  8");
+
+    action("mnuBeenden")->trigger();
+
+    ASSERT_EQ(dialogs.informed.size(), 2);
+    EXPECT_EQ(dialogs.informed[0].toStdString(), scoreLog.lostNotice());
+    EXPECT_TRUE(dialogs.informed[0].contains("\n12.12.2026        Addieren (1)  8\n"));
+    EXPECT_EQ(dialogs.informed[1], "Bis zum nächsten Mal!");
+}
+
+TEST_F(HauptseiteTest, AtTheEndWaitingRecordsThatCanBeWrittenGoIn)
+{
+    startWindow();
+    services.session.scoreFilePath = "/proc/mz/score.txt";
+    scoreLog.append("Runde 0");
+    services.session.scoreFilePath = defaultLog();
+
+    action("mnuBeenden")->trigger();
+
+    EXPECT_EQ(dialogs.informed, QStringList { "Bis zum nächsten Mal!" });
+    EXPECT_EQ(testing_support::recordsIn(defaultLog()), std::vector<std::string> { "Runde 0" });
+}
 
 TEST_F(HauptseiteTest, EndingTheProgramRunsNoHandlerOfAnExerciseWindow)
 {

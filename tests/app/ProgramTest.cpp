@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -38,6 +39,16 @@ TEST_F(ProgramTest, EveryWindowCarriesTheProgramsIcon)
     EXPECT_FALSE(QApplication::windowIcon().isNull());
     QWidget anyWindow;
     EXPECT_EQ(anyWindow.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+}
+
+// A file size limit must make a write fail, not end the program in the middle of a record.
+TEST(ProgramStart, AFileSizeLimitDoesNotEndTheProgram)
+{
+    std::signal(SIGXFSZ, SIG_DFL);
+    const app::Program program;
+    struct sigaction action { };
+    ASSERT_EQ(::sigaction(SIGXFSZ, nullptr, &action), 0);
+    EXPECT_EQ(action.sa_handler, SIG_IGN);
 }
 
 TEST_F(ProgramTest, LeavesTheToolkitEnglishAgainWhenItGoes)

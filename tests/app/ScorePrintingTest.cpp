@@ -1,4 +1,5 @@
 #include "app/ScorePrinting.h"
+#include "ScoreLogText.h"
 #include "ShellFixture.h"
 #include "drill/ScoreLog.h"
 #include "ui/Printer.h"
@@ -26,7 +27,7 @@ QStringList indented(const QStringList& records)
 
 class ScorePrintingTest : public ::testing::Test {
 protected:
-    void writeLog(int records) const { ASSERT_TRUE(drill::rewriteScoreLog(log, numberedRecords(records))); }
+    void writeLog(int records) const { testing_support::writeLogOf(log, numberedRecords(records)); }
     void print() { app::printScoreLog(log, dialogs, printer); }
 
     TemporaryWorkingDirectory work;
@@ -121,7 +122,7 @@ class HauptseitePrinting : public testing_support::ShellTest { };
 TEST_F(HauptseitePrinting, PrintsTheLogTheSettingsName)
 {
     startWindow();
-    ASSERT_TRUE(drill::rewriteScoreLog(defaultLog(), numberedRecords(3)));
+    testing_support::writeLogOf(defaultLog(), numberedRecords(3));
     window->printScores();
     EXPECT_EQ(printer.texts(), QStringList({ printerHeader, QString() }) + indented(numberedTexts(0, 2)));
 }

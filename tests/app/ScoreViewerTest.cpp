@@ -1,7 +1,11 @@
+#include "app/ScoreViewer.h"
+#include "ScoreLogText.h"
 #include "ShellFixture.h"
+#include "drill/LogNotices.h"
 #include "drill/ScoreLog.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
@@ -22,7 +26,7 @@ protected:
     void SetUp() override { startWindow(); }
     void writeLog(const std::vector<std::string>& records) const
     {
-        ASSERT_TRUE(drill::rewriteScoreLog(defaultLog(), records));
+        testing_support::writeLogOf(defaultLog(), records);
     }
     void openViewer() { action("mnuzeig")->trigger(); }
     void click(const QString& button) { child<QPushButton>(button)->click(); }
@@ -145,7 +149,8 @@ TEST_F(ScoreViewerTest, A452RecordLogIsCutToItsNewest201AfterShowingTheNewest)
     EXPECT_EQ(viewerLines(), page(numberedTexts(437, 451)));
 
     const std::vector<std::string> all = numberedRecords(452);
-    EXPECT_EQ(drill::readScoreRecords(defaultLog()), std::vector<std::string>(all.begin() + 251, all.end()));
+    EXPECT_EQ(
+        testing_support::recordsIn(defaultLog()), std::vector<std::string>(all.begin() + 251, all.end()));
     click("cmdoben");
     EXPECT_EQ(viewerLines(), page(numberedTexts(422, 436))) << "the viewer keeps what it read";
 
@@ -188,17 +193,71 @@ TEST_F(ScoreViewerTest, AHundredThousandRecordsShowTheNewestAndPageThroughAll)
     click("cmdoben");
     EXPECT_EQ(viewerLines(), page(numberedTexts(99970, 99984)));
 
-    const std::vector<std::string> kept = drill::readScoreRecords(defaultLog());
+    const std::vector<std::string> kept = testing_support::recordsIn(defaultLog());
     ASSERT_EQ(kept.size(), 201u);
     EXPECT_EQ(kept.front(), "Runde 99799");
     EXPECT_EQ(kept.back(), "Runde 99999");
+}
+
+TEST_F(ScoreViewerTest, AMegabyteLineShowsCutShort)
+{
+    work.write("appdata/c/programme/score.txt", "\"" + QByteArray(1024 * 1024, 'x') + "\"\r\n");
+    openViewer();
+    EXPECT_EQ(viewerLines(), page({ QString(200, QLatin1Char('x')) + "…" }));
+}
+
+TEST_F(ScoreViewerTest, RecordsThatWaitAreWrittenWhenItOpens)
+{
+    services.session.scoreFilePath = "/proc/mz/score.txt";
+    scoreLog.append("Runde 0");
+    services.session.scoreFilePath = defaultLog();
+    openViewer();
+    EXPECT_EQ(viewerLines(), page({ "Runde 0" }));
+    EXPECT_EQ(testing_support::recordsIn(defaultLog()), std::vector<std::string> { "Runde 0" });
+}
+
+// What is wrong stands below the room of a full page, in red, within the viewer's width and
+// above its buttons, however long the path and whatever page is shown.
+TEST(ScoreViewerNotice, StandsBelowAFullPageInRedAboveTheButtons)
+{
+    app::ScoreViewer viewer;
+    viewer.setGeometry(0, 0, 600, 400);
+    const drill::LogFailure busy(drill::LogProblem::Busy, "flock");
+    const std::string longPath = "/srv/schule/" + std::string(120, 'k') + "/score.txt";
+    const QString notice = QString::fromStdString(drill::waitingNotice(3, busy, longPath));
+    const std::vector<std::string> records = testing_support::numberedRecords(40);
+
+    for (const std::size_t shown : { std::size_t { 0 }, std::size_t { 3 }, records.size() }) {
+        SCOPED_TRACE(std::to_string(shown) + " records");
+        viewer.open({ std::vector<std::string>(records.begin(), records.begin() + static_cast<long>(shown)),
+            notice.toStdString() });
+        const auto& lines = viewer.printedLines();
+        const auto first = std::find_if(lines.begin(), lines.end(),
+            [](const ui::PictureArea::PrintedLine& line) { return line.colour == QColor(160, 0, 0); });
+        ASSERT_NE(first, lines.end());
+        QStringList noticeLines;
+        for (auto line = first; line != lines.end(); ++line) {
+            const QFontMetrics metrics(line->font);
+            EXPECT_EQ(line->colour, QColor(160, 0, 0)) << line->text.toStdString();
+            EXPECT_LE(metrics.horizontalAdvance(line->text), viewer.width()) << line->text.toStdString();
+            noticeLines << line->text;
+        }
+        EXPECT_EQ(noticeLines.join(' '), QString(notice).replace('\n', ' '));
+        const QFontMetrics metrics(first->font);
+        EXPECT_GE(first->position.y(), 17 * metrics.lineSpacing())
+            << "below header, empty line and 15 records";
+        for (const char* button : { "cmdoben", "cmdweg", "cmdunten" }) {
+            EXPECT_LE(lines.back().position.y() + metrics.height(), viewer.findChild<QWidget*>(button)->y())
+                << button;
+        }
+    }
 }
 
 TEST_F(ScoreViewerTest, EachOpeningReadsTheLogAnew)
 {
     writeLog(numberedRecords(3));
     openViewer();
-    ASSERT_TRUE(drill::appendScoreRecord(defaultLog(), "Runde 3"));
+    ASSERT_TRUE(drill::appendScoreRecords(defaultLog(), { "Runde 3" }));
     openViewer();
     EXPECT_EQ(viewerLines(), page(numberedTexts(0, 3)));
 }

@@ -1,12 +1,15 @@
 #include "app/Settings.h"
 #include "BlockingAlarm.h"
+#include "Privileges.h"
 #include "ShellFixture.h"
 
-#include <QElapsedTimer>
+#include <QIODevice>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -47,17 +50,44 @@ INSTANTIATE_TEST_SUITE_P(Settings, SettingsFirstField,
             "c:\\Schüler" },
         FieldCase { "nulEndsTheText", "\"ab\0cd\"\r\n"s, "ab" },
         FieldCase {
-            "binaryBytes", "\x01\xFF\x80\x1B,\"x\""s, QString::fromUtf8("\x01\xC3\xBF\xE2\x82\xAC\x1B") }),
+            "binaryBytes", "\x01\xFF\x80\x1B,\"x\""s, QString::fromUtf8("\x01\xC3\xBF\xE2\x82\xAC\x1B") },
+        FieldCase { "byteOrderMark", "\xEF\xBB\xBF\"c:\\schule\"\r\n", "c:\\schule" },
+        FieldCase { "byteOrderMarkBeforeUnquoted", "\xEF\xBB\xBF d:\\punkte\r\n", "d:\\punkte" },
+        FieldCase { "byteOrderMarkInsideIsText", "\"a\xEF\xBB\xBF\"\r\n",
+            QString::fromUtf8("a\xC3\xAF\xC2\xBB\xC2\xBF") }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsFirstFieldLong, MegabytesWithoutALineEndComeBackWhole)
 {
     const std::string content = "\"" + std::string(8 * 1024 * 1024, 'a');
-    QElapsedTimer timer;
-    timer.start();
-    const QString field = firstField(content);
-    EXPECT_EQ(field.size(), 8 * 1024 * 1024);
-    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_EQ(firstField(content), QString(8 * 1024 * 1024, QLatin1Char('a')));
+}
+
+// An endless first line, as a pipe could give: counts what the reader takes.
+class EndlessLine final : public QIODevice {
+public:
+    EndlessLine() { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+    qint64 delivered = 0;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        std::memset(data, 'a', static_cast<std::size_t>(maxSize));
+        if (delivered == 0 && maxSize > 0)
+            data[0] = '"';
+        delivered += maxSize;
+        return maxSize;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
+
+TEST(SettingsReader, TakesNoMoreThanItsLimitOfAnEndlessLine)
+{
+    EndlessLine source;
+    const QString field = app::readFirstField(source);
+    EXPECT_LE(source.delivered, app::settingsLineLimit);
+    EXPECT_EQ(field, QString(app::settingsLineLimit - 1, QLatin1Char('a'))) << "the limit less the quote";
 }
 
 struct PathCase {
@@ -136,11 +166,14 @@ TEST_F(SettingsFile, FolderInPlaceOfTheFileGivesTheDefault)
     EXPECT_EQ(readScoreDirectory(settings()), QStringLiteral("c:\\programme"));
 }
 
-TEST_F(SettingsFile, UncreatableFileGivesTheDefault)
+TEST_F(SettingsFile, UncreatableFileGivesTheDefaultAndSaysSo)
 {
     const QString below = work.filePath(QStringLiteral("keinordner/mzorpel.ini"));
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(readScoreDirectory(below), QStringLiteral("c:\\programme"));
+    const std::string reported = ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(QFileInfo::exists(below));
+    EXPECT_TRUE(reported.starts_with("settings: cannot create " + below.toStdString() + ": ")) << reported;
 }
 
 TEST_F(SettingsFile, MegabytesLongFileReadsOnlyItsFirstLine)
@@ -148,28 +181,40 @@ TEST_F(SettingsFile, MegabytesLongFileReadsOnlyItsFirstLine)
     QByteArray content("\"kurz\"\r\n");
     content += QByteArray(16 * 1024 * 1024, 'x');
     work.write(QStringLiteral("mzorpel.ini"), content);
-    QElapsedTimer timer;
-    timer.start();
     EXPECT_EQ(readScoreDirectory(settings()), QStringLiteral("kurz"));
-    EXPECT_LT(timer.elapsed(), 2000);
 }
 
-TEST_F(SettingsFile, FiftyMegabyteFirstLineIsReadOnlyUpToTheLimit)
+TEST_F(SettingsFile, LongFirstLineIsReadOnlyUpToTheLimit)
 {
-    work.write(QStringLiteral("mzorpel.ini"), "\"" + QByteArray(50 * 1024 * 1024, 'a') + "\"\r\n");
-    QElapsedTimer timer;
-    timer.start();
-    const QString directory = readScoreDirectory(settings());
-    EXPECT_LT(timer.elapsed(), 200);
-    EXPECT_EQ(directory.size(), app::settingsLineLimit - 1) << "the limit less the quote";
-    EXPECT_EQ(directory, QString(directory.size(), QLatin1Char('a')));
+    work.write(QStringLiteral("mzorpel.ini"), "\"" + QByteArray(1024 * 1024, 'a') + "\"\r\n");
+    EXPECT_EQ(readScoreDirectory(settings()), QString(app::settingsLineLimit - 1, QLatin1Char('a')));
 }
 
-TEST_F(SettingsFile, FifoInPlaceOfTheFileGivesTheDefaultWithoutWaiting)
+TEST_F(SettingsFile, FifoInPlaceOfTheFileGivesTheDefaultWithoutWaitingAndSaysSo)
 {
     ASSERT_EQ(::mkfifo(QFile::encodeName(settings()).constData(), 0600), 0);
-    const testing_support::BlockingAlarm alarm(10);
-    EXPECT_EQ(readScoreDirectory(settings()), QStringLiteral("c:\\programme"));
+    ::testing::internal::CaptureStderr();
+    {
+        const testing_support::BlockingAlarm alarm(10);
+        EXPECT_EQ(readScoreDirectory(settings()), QStringLiteral("c:\\programme"));
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+        "settings: skipped " + settings().toStdString() + ": not a regular file, using the default\n");
+}
+
+TEST_F(SettingsFile, UnreadableFileGivesTheDefaultAndSaysSo)
+{
+    work.write(QStringLiteral("mzorpel.ini"), "\"d:\\punkte\"\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(settings()).constData(), 0), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(work.filePath({})).constData(), 0755), 0) << "a folder anyone may search";
+    ::testing::internal::CaptureStderr();
+    // The superuser reads anything; it drops to an ordinary user first.
+    const int status = testing_support::runAsOrdinaryUser(
+        [&] { return readScoreDirectory(settings()) == QStringLiteral("c:\\programme") ? 0 : 1; });
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(reported.starts_with("settings: cannot read " + settings().toStdString() + ": ")) << reported;
+    EXPECT_EQ(std::count(reported.begin(), reported.end(), '\n'), 1) << reported;
 }
 
 } // namespace

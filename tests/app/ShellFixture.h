@@ -4,6 +4,7 @@
 #include "ShellFakes.h"
 #include "WindowFakes.h"
 #include "app/Hauptseite.h"
+#include "drill/ScoreLog.h"
 #include "ui/PictureArea.h"
 
 #include <QAction>
@@ -63,6 +64,7 @@ protected:
             dialogs,
             printer,
             progressViews,
+            scoreLog,
             work.filePath(QStringLiteral("appdata")),
             [this] { ++programEnds; },
         });
@@ -88,6 +90,7 @@ protected:
 
     TemporaryWorkingDirectory work;
     WindowTestServices services;
+    drill::ScoreKeeper scoreLog { services.session };
     ScriptedDialogs dialogs;
     RecordingPrinter printer;
     FakeProgressViews progressViews;

@@ -22,8 +22,7 @@ protected:
         // Names of parameterised tests hold a "/", which must not make a folder of its own.
         std::string name = info->name();
         std::replace(name.begin(), name.end(), '/', '-');
-        folder_
-            = std::filesystem::temp_directory_path() / ("scorelog-" + name + "-" + std::to_string(entropy()));
+        folder_ = baseFolder() / ("scorelog-" + name + "-" + std::to_string(entropy()));
         std::filesystem::create_directories(folder_);
     }
 
@@ -34,6 +33,9 @@ protected:
             folder_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
         std::filesystem::remove_all(folder_, ignored);
     }
+
+    // Where the test's folder is made.
+    virtual std::filesystem::path baseFolder() const { return std::filesystem::temp_directory_path(); }
 
     std::filesystem::path logPath() const { return folder_ / "score.txt"; }
 

@@ -1,7 +1,9 @@
 #include "drill/ScoreLog.h"
 
 #include "NumberedRecords.h"
+#include "Privileges.h"
 #include "ScoreLogFiles.h"
+#include "ScoreLogText.h"
 #include "drill/Session.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing_support::recordsIn;
 using testing_support::ScoreLogFiles;
+using testing_support::writeLogOf;
 
 // --- Code page -------------------------------------------------------------------------
 
@@ -97,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(ScoreCases, ScoreLogUnmappable,
 
 TEST_F(ScoreLogFiles, AppendWritesOneQuotedLineInTheCodePage)
 {
-    ASSERT_TRUE(appendScoreRecord(logPath(), "12.12.2026        Kürzen (1)  8"));
+    ASSERT_TRUE(appendScoreRecords(logPath(), { "12.12.2026        Kürzen (1)  8" }));
 
     EXPECT_EQ(bytesOf(logPath()), "\"12.12.2026        K\xFCrzen (1)  8\"\r\n");
 }
@@ -106,8 +110,8 @@ TEST_F(ScoreLogFiles, EachAppendAddsOneLineAfterTheExistingOnes)
 {
     writeBytes(logPath(), "\"old\"\r\n");
 
-    ASSERT_TRUE(appendScoreRecord(logPath(), "first"));
-    ASSERT_TRUE(appendScoreRecord(logPath(), "Größen (2)"));
+    ASSERT_TRUE(appendScoreRecords(logPath(), { "first" }));
+    ASSERT_TRUE(appendScoreRecords(logPath(), { "Größen (2)" }));
 
     EXPECT_EQ(bytesOf(logPath()),
         "\"old\"\r\n\"first\"\r\n\"Gr\xF6\xDF"
@@ -118,19 +122,29 @@ TEST_F(ScoreLogFiles, AppendCreatesMissingFolders)
 {
     const fs::path nested = folder_ / "a" / "b" / "score.txt";
 
-    ASSERT_TRUE(appendScoreRecord(nested, "record"));
+    ASSERT_TRUE(appendScoreRecords(nested, { "record" }));
 
     EXPECT_EQ(bytesOf(nested), "\"record\"\r\n");
+}
+
+TEST_F(ScoreLogFiles, SeveralRecordsGoInTogetherInTheirOrder)
+{
+    writeBytes(logPath(), "\"old\"");
+
+    ASSERT_TRUE(appendScoreRecords(logPath(), { "first", "second", "third" }));
+
+    EXPECT_EQ(bytesOf(logPath()), "\"old\"\r\n\"first\"\r\n\"second\"\r\n\"third\"\r\n");
 }
 
 TEST_F(ScoreLogFiles, AppendToADirectoryFailsWithoutThrowing)
 {
     fs::create_directory(logPath());
 
-    bool written = true;
-    EXPECT_NO_THROW(written = appendScoreRecord(logPath(), "record"));
+    LogOutcome outcome;
+    EXPECT_NO_THROW(outcome = appendScoreRecords(logPath(), { "record" }));
 
-    EXPECT_FALSE(written);
+    ASSERT_TRUE(outcome.failure);
+    EXPECT_EQ(outcome.failure->problem(), LogProblem::NotARegularFile);
     EXPECT_TRUE(fs::is_directory(logPath()));
 }
 
@@ -138,10 +152,11 @@ TEST_F(ScoreLogFiles, AppendBelowARegularFileFails)
 {
     writeBytes(folder_ / "plain", "x");
 
-    bool written = true;
-    EXPECT_NO_THROW(written = appendScoreRecord(folder_ / "plain" / "score.txt", "record"));
+    LogOutcome outcome;
+    EXPECT_NO_THROW(outcome = appendScoreRecords(folder_ / "plain" / "score.txt", { "record" }));
 
-    EXPECT_FALSE(written);
+    ASSERT_TRUE(outcome.failure);
+    EXPECT_EQ(outcome.failure->problem(), LogProblem::NoFolder);
     EXPECT_EQ(bytesOf(folder_ / "plain"), "x");
 }
 
@@ -174,11 +189,11 @@ TEST_F(ScoreLogFiles, EnsureFailsWhenTheFolderCannotExist)
     EXPECT_FALSE(created);
 }
 
-TEST_F(ScoreLogFiles, FileSinkFollowsTheSessionsCurrentPath)
+TEST_F(ScoreLogFiles, KeeperFollowsTheSessionsCurrentPath)
 {
     Session session;
     session.scoreFilePath = folder_ / "first.txt";
-    FileScoreSink sink(session);
+    ScoreKeeper sink(session);
 
     sink.append("one");
     session.scoreFilePath = folder_ / "second.txt";
@@ -190,7 +205,7 @@ TEST_F(ScoreLogFiles, FileSinkFollowsTheSessionsCurrentPath)
 
 // --- Reading ---------------------------------------------------------------------------
 
-TEST_F(ScoreLogFiles, MissingLogReadsAsEmpty) { EXPECT_TRUE(readScoreRecords(logPath()).empty()); }
+TEST_F(ScoreLogFiles, MissingLogReadsAsEmpty) { EXPECT_TRUE(recordsIn(logPath()).empty()); }
 
 TEST_F(ScoreLogFiles, ReadTakesQuotedTextSkipsBlankLinesAndKeepsUnquotedLinesWhole)
 {
@@ -207,7 +222,7 @@ TEST_F(ScoreLogFiles, ReadTakesQuotedTextSkipsBlankLinesAndKeepsUnquotedLinesWho
 
     const std::vector<std::string> expected = { "one", "plain line, with comma", "open quote",
         "after the open quote", "tail", "", "last without line end" };
-    EXPECT_EQ(readScoreRecords(logPath()), expected);
+    EXPECT_EQ(recordsIn(logPath()), expected);
 }
 
 TEST_F(ScoreLogFiles, ReadDecodesTheCodePage)
@@ -217,7 +232,7 @@ TEST_F(ScoreLogFiles, ReadDecodesTheCodePage)
         "en\r\n");
 
     const std::vector<std::string> expected = { "Kürzen €", "Größen" };
-    EXPECT_EQ(readScoreRecords(logPath()), expected);
+    EXPECT_EQ(recordsIn(logPath()), expected);
 }
 
 TEST_F(ScoreLogFiles, AppendedRecordsReadBackInOrder)
@@ -225,10 +240,10 @@ TEST_F(ScoreLogFiles, AppendedRecordsReadBackInOrder)
     const std::vector<std::string> records = { "12.12.2026        Kürzen (1)", "13.12.2026        Größen (3)",
         "14.12.2026        Addieren (2)" };
     for (const std::string& record : records) {
-        ASSERT_TRUE(appendScoreRecord(logPath(), record));
+        ASSERT_TRUE(appendScoreRecords(logPath(), { record }));
     }
 
-    EXPECT_EQ(readScoreRecords(logPath()), records);
+    EXPECT_EQ(recordsIn(logPath()), records);
 }
 
 TEST_F(ScoreLogFiles, HundredThousandRecordsReadBackCompleteAndInOrder)
@@ -238,10 +253,55 @@ TEST_F(ScoreLogFiles, HundredThousandRecordsReadBackCompleteAndInOrder)
     for (int i = 0; i < 100'000; ++i) {
         records.push_back("12.12.2026        Größen (" + std::to_string(i) + ")                        8");
     }
-    ASSERT_TRUE(rewriteScoreLog(logPath(), records));
+    writeLogOf(logPath(), records);
 
-    EXPECT_EQ(readScoreRecords(logPath()), records);
+    EXPECT_EQ(recordsIn(logPath()), records);
 }
+
+TEST_F(ScoreLogFiles, ReadingTheNewestGivesThemOldestFirst)
+{
+    writeLogOf(logPath(), testing_support::numberedRecords(10));
+
+    EXPECT_EQ(readScoreRecords(logPath(), 3).records,
+        (std::vector<std::string> { "Runde 7", "Runde 8", "Runde 9" }));
+}
+
+// A line of the log can be megabytes long; what is read of it stays short.
+struct LongRecordCase {
+    const char* name;
+    std::string line;
+    std::string record;
+};
+
+void PrintTo(const LongRecordCase& c, std::ostream* out) { *out << c.name; }
+
+class ScoreLogLongRecord : public ScoreLogFiles, public ::testing::WithParamInterface<LongRecordCase> { };
+
+TEST_P(ScoreLogLongRecord, IsReadCutShortWithAMark)
+{
+    writeBytes(logPath(), GetParam().line + "\r\n\"kurz\"\r\n");
+
+    EXPECT_EQ(recordsIn(logPath()), (std::vector<std::string> { GetParam().record, "kurz" }));
+}
+
+const std::string longest(longestRecordRead, 'a');
+
+INSTANTIATE_TEST_SUITE_P(ScoreCases, ScoreLogLongRecord,
+    ::testing::Values(LongRecordCase { "quotedAsLongAsAllowed", "\"" + longest + "\"", longest },
+        LongRecordCase { "quotedOneLonger", "\"" + longest + "b\"", longest + "…" },
+        LongRecordCase { "quotedNeverClosed", "\"" + longest + std::string(1'000'000, 'b'), longest + "…" },
+        LongRecordCase { "unquotedAsLongAsAllowed", longest, longest },
+        LongRecordCase { "unquotedMegabyte", std::string(1'000'000, 'a'), longest + "…" },
+        LongRecordCase {
+            "quoteAfterAMegabyte", std::string(1'000'000, ' ') + "x\"" + longest + "\" tail", longest },
+        LongRecordCase { "codePage", "\"" + std::string(longestRecordRead, '\xFC') + "!\"",
+            [] {
+                std::string umlauts;
+                for (std::size_t count = 0; count < longestRecordRead; ++count)
+                    umlauts += "ü";
+                return umlauts + "…";
+            }() }),
+    [](const ::testing::TestParamInfo<LongRecordCase>& info) { return std::string(info.param.name); });
 
 struct LineEndCase {
     const char* name;
@@ -257,7 +317,7 @@ TEST_P(ScoreLogLineEnds, EachEndsALine)
 {
     writeBytes(logPath(), GetParam().bytes);
 
-    EXPECT_EQ(readScoreRecords(logPath()), GetParam().records);
+    EXPECT_EQ(recordsIn(logPath()), GetParam().records);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScoreCases, ScoreLogLineEnds,
@@ -269,60 +329,54 @@ INSTANTIATE_TEST_SUITE_P(ScoreCases, ScoreLogLineEnds,
         LineEndCase { "LfCrIsTwoLineEnds", "\"a\"\n\r\"b\"", { "a", "b" } }),
     [](const ::testing::TestParamInfo<LineEndCase>& info) { return std::string(info.param.name); });
 
-// --- Rewriting -------------------------------------------------------------------------
+// --- Cutting ---------------------------------------------------------------------------
 
-TEST_F(ScoreLogFiles, RewriteReplacesTheLogAndLeavesNoTemporaryFile)
+TEST_F(ScoreLogFiles, CutKeepsTheNewest201AndLeavesNoTemporaryFile)
 {
-    writeBytes(logPath(), "\"a\"\r\n\"b\"\r\n\"c\"\r\n");
+    const std::vector<std::string> records = testing_support::numberedRecords(452);
+    writeLogOf(logPath(), records);
 
-    ASSERT_TRUE(rewriteScoreLog(logPath(), { "x", "Kürzen" }));
+    EXPECT_EQ(readAndCutScoreLog(logPath()).records, records);
 
-    EXPECT_EQ(bytesOf(logPath()), "\"x\"\r\n\"K\xFCrzen\"\r\n");
-    EXPECT_EQ(readScoreRecords(logPath()), (std::vector<std::string> { "x", "Kürzen" }));
+    EXPECT_EQ(bytesOf(logPath()), testing_support::logText({ records.begin() + 251, records.end() }));
     EXPECT_EQ(folderEntries(), std::vector<std::string> { "score.txt" });
 }
 
-TEST_F(ScoreLogFiles, RewriteIntoAMissingFolderFails)
+TEST_F(ScoreLogFiles, TheViewerReadsTheNewest501)
 {
-    const fs::path missing = folder_ / "missing" / "score.txt";
+    const std::vector<std::string> records = testing_support::numberedRecords(600);
+    writeLogOf(logPath(), records);
 
-    EXPECT_FALSE(rewriteScoreLog(missing, { "x" }));
-
-    EXPECT_FALSE(fs::exists(folder_ / "missing"));
+    EXPECT_EQ(
+        readAndCutScoreLog(logPath()).records, std::vector<std::string>(records.begin() + 99, records.end()));
 }
 
-TEST_F(ScoreLogFiles, RewriteBelowARegularFileFailsAndLeavesItUnchanged)
+TEST_F(ScoreLogFiles, CutBelowARegularFileFailsAndLeavesItUnchanged)
 {
     writeBytes(folder_ / "plain", "\"old\"\r\n");
 
-    EXPECT_FALSE(rewriteScoreLog(folder_ / "plain" / "score.txt", { "x" }));
+    const LogReading reading = readAndCutScoreLog(folder_ / "plain" / "score.txt");
 
+    ASSERT_TRUE(reading.failure);
+    EXPECT_EQ(reading.failure->problem(), LogProblem::NoFolder);
     EXPECT_EQ(bytesOf(folder_ / "plain"), "\"old\"\r\n");
 }
 
-TEST_F(ScoreLogFiles, RewriteOverADirectoryFailsAndCleansUp)
+TEST_F(ScoreLogFiles, CutInAReadOnlyFolderLeavesTheOldLog)
 {
-    fs::create_directory(logPath());
-    writeBytes(logPath() / "inside", "keep");
+    const std::vector<std::string> records = testing_support::numberedRecords(452);
+    writeLogOf(logPath(), records);
+    const std::string before = bytesOf(logPath());
+    fs::permissions(folder_, fs::perms(0555));
 
-    EXPECT_FALSE(rewriteScoreLog(logPath(), { "x" }));
+    const int status = testing_support::runAsOrdinaryUser([&] {
+        const LogReading reading = readAndCutScoreLog(logPath());
+        return !reading.failure && reading.records == records ? 0 : 1;
+    });
 
-    EXPECT_EQ(bytesOf(logPath() / "inside"), "keep");
+    EXPECT_EQ(status, 0) << "read every record and failed only to cut";
+    EXPECT_EQ(bytesOf(logPath()), before);
     EXPECT_EQ(folderEntries(), std::vector<std::string> { "score.txt" });
-}
-
-TEST_F(ScoreLogFiles, RewriteInAReadOnlyFolderLeavesTheOldLog)
-{
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "folder permissions do not bind the superuser";
-    }
-    writeBytes(logPath(), "\"old\"\r\n");
-    fs::permissions(folder_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-        fs::perm_options::remove);
-
-    EXPECT_FALSE(rewriteScoreLog(logPath(), { "x" }));
-
-    EXPECT_EQ(bytesOf(logPath()), "\"old\"\r\n");
 }
 
 // --- The cut's rule ---------------------------------------------------------------------
@@ -338,14 +392,14 @@ class ScoreLogCut : public ::testing::TestWithParam<CutCase> { };
 TEST_P(ScoreLogCut, KeepsTheNewest201OnceTheLogIsLong)
 {
     const CutCase& param = GetParam();
-    const std::vector<std::string> records = testing_support::numberedRecords(param.records);
-    const auto kept = recordsKeptByCut(records);
+    const std::optional<std::size_t> firstKept
+        = firstRecordKeptByCut(static_cast<std::size_t>(param.records));
     if (param.firstKept < 0) {
-        EXPECT_FALSE(kept.has_value());
+        EXPECT_FALSE(firstKept.has_value());
         return;
     }
-    ASSERT_TRUE(kept.has_value());
-    EXPECT_EQ(*kept, std::vector<std::string>(records.begin() + param.firstKept, records.end()));
+    ASSERT_TRUE(firstKept.has_value());
+    EXPECT_EQ(*firstKept, static_cast<std::size_t>(param.firstKept));
 }
 
 INSTANTIATE_TEST_SUITE_P(ScoreCases, ScoreLogCut,

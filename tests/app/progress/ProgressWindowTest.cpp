@@ -1,3 +1,4 @@
+#include "ScoreLogText.h"
 #include "app/progress/ProgressWindow.h"
 #include "app/ScoredExercises.h"
 #include "app/progress/SummaryTable.h"
@@ -117,7 +118,7 @@ protected:
 
     void writeLog(const QString& name, const std::vector<std::string>& records) const
     {
-        ASSERT_TRUE(drill::rewriteScoreLog(path(name), records));
+        testing_support::writeLogOf(path(name), records);
     }
 
     progress::ProgressWindow& openOn(const QString& name)

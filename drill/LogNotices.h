@@ -1,0 +1,29 @@
+#pragma once
+
+#include "drill/LogFile.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// What the pupil (or the teacher looking over the pupil's shoulder) is told, in German, when the
+// score log cannot be written or read. Each notice is a few lines: what happened, which file,
+// and why in plain words.
+namespace drill {
+
+// "Ein Ergebnis ist noch nicht gespeichert." and the like.
+std::string waitingCountText(std::size_t count);
+
+// Records wait in memory and will be tried again.
+std::string waitingNotice(std::size_t count, const LogFailure& failure, const std::filesystem::path& log);
+
+// Records that could still not be written when the program ends, each shown so that it can be
+// copied by hand.
+std::string lostNotice(
+    const std::vector<std::string>& records, const LogFailure& failure, const std::filesystem::path& log);
+
+// The viewer could not read the log.
+std::string unreadableNotice(const LogFailure& failure, const std::filesystem::path& log);
+
+} // namespace drill
