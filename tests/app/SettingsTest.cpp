@@ -206,7 +206,8 @@ TEST_F(SettingsFile, UnreadableFileGivesTheDefaultAndSaysSo)
 {
     work.write(QStringLiteral("mzorpel.ini"), "\"d:\\punkte\"\r\n");
     ASSERT_EQ(::chmod(QFile::encodeName(settings()).constData(), 0), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(work.filePath({})).constData(), 0755), 0) << "a folder anyone may search";
+    ASSERT_EQ(::chmod(QFile::encodeName(work.filePath({})).constData(), 0755), 0)
+        << "a folder anyone may search";
     ::testing::internal::CaptureStderr();
     // The superuser reads anything; it drops to an ordinary user first.
     const int status = testing_support::runAsOrdinaryUser(

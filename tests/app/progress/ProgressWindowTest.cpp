@@ -1,5 +1,5 @@
-#include "ScoreLogText.h"
 #include "app/progress/ProgressWindow.h"
+#include "ScoreLogText.h"
 #include "app/ScoredExercises.h"
 #include "app/progress/SummaryTable.h"
 #include "app/progress/TeacherDialogs.h"
