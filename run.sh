@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets everything up, builds a release build and starts the program in the current folder.
+# Installs what the program needs, builds a release build of it (no tests, no benchmarks) and
+# starts it in the current folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
-"$root/tools/setup.sh" "$root/build/release" Release
+"$root/tools/setup.sh" program "$root/build/release" Release
 exec "$root/build/release/mathezorpel" "$@"

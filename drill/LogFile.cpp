@@ -230,6 +230,18 @@ bool isReplacementOf(const std::string& name, const std::string& logName)
         && allDigits(middle.substr(dash + 1));
 }
 
+// ".<process id>-<serial>.tmp". Built by appending: "." + std::string trips GCC 12's false
+// -Wrestrict warning inside libstdc++ at -O3.
+std::string temporarySuffix(unsigned serial)
+{
+    std::string suffix = ".";
+    suffix += std::to_string(::getpid());
+    suffix += '-';
+    suffix += std::to_string(serial);
+    suffix += ".tmp";
+    return suffix;
+}
+
 // A new file beside target that nobody else can have chosen; removed again unless renamed.
 class TemporaryFile {
 public:
@@ -238,7 +250,7 @@ public:
         static unsigned serial = 0;
         for (int attempt = 0; attempt < temporaryNameTries && !descriptor_.isOpen(); ++attempt) {
             path_ = target;
-            path_ += "." + std::to_string(::getpid()) + "-" + std::to_string(++serial) + ".tmp";
+            path_ += temporarySuffix(++serial);
             descriptor_ = openDescriptor(path_, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacementMode);
             if (!descriptor_.isOpen() && errno != EEXIST)
                 throwLogFailure("create the replacement");

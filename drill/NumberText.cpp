@@ -1,5 +1,7 @@
 #include "drill/NumberText.h"
 
+#include "drill/LocaleNumberScan.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -111,126 +113,13 @@ std::string numberText(double x, char separator)
 }
 
 // ---- Reading -------------------------------------------------------------------------------
-// One pass over the text reduces it to its significant digits and a decimal exponent;
-// std::from_chars then rounds correctly. Pasted texts may be megabytes long, so nothing
-// here may look at a character more than a fixed number of times.
+// scanLocaleNumber reduces the text to its significant digits and a decimal exponent in one
+// pass; std::from_chars then rounds correctly.
 
-// The value d1.d2d3... x 10^scale, sign aside.
-struct ScannedNumber {
-    bool negative = false;
-    std::string significand; // from the first non-zero digit on, trailing zeros dropped; empty for zero
-    long long scale = 0;
-};
-
-// Beyond this an exponent only decides between overflow and underflow, so capping it keeps
-// the arithmetic safe however many exponent digits are pasted.
-constexpr long long exponentCap = 1'000'000'000'000'000LL;
 // Every value below 10^-400 rounds to zero (the smallest subnormal is about 4.9e-324);
 // from_chars judges the ones in between.
 constexpr long long surelyUnderflowingScale = -400;
 constexpr long long largestScale = std::numeric_limits<double>::max_exponent10;
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isSign(char c) { return c == '-' || c == '+'; }
-
-std::string_view trimBlanks(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
-// A "." only groups digits; anywhere else it makes the text no number.
-bool isGroupingMark(std::string_view text, std::size_t index)
-{
-    return index > 0 && index + 1 < text.size() && isDigit(text[index - 1]) && isDigit(text[index + 1]);
-}
-
-// Digits with at most one decimal comma and grouping points, e.g. "1.000,5" or ",5".
-std::optional<ScannedNumber> scanMantissa(std::string_view text)
-{
-    ScannedNumber scanned;
-    long long digitCount = 0;
-    long long leadingZeroCount = 0;
-    std::optional<long long> digitsBeforeComma;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (isDigit(c)) {
-            ++digitCount;
-            if (scanned.significand.empty() && c == '0')
-                ++leadingZeroCount;
-            else
-                scanned.significand += c;
-        } else if (c == ',') {
-            if (digitsBeforeComma)
-                return std::nullopt;
-            digitsBeforeComma = digitCount;
-        } else if (c != '.' || !isGroupingMark(text, i)) {
-            return std::nullopt;
-        }
-    }
-    if (digitCount == 0)
-        return std::nullopt;
-
-    const std::size_t lastNonZero = scanned.significand.find_last_not_of('0');
-    scanned.significand.erase(lastNonZero == std::string::npos ? 0 : lastNonZero + 1);
-    scanned.scale = digitsBeforeComma.value_or(digitCount) - leadingZeroCount - 1;
-    return scanned;
-}
-
-// The part after "E": an optional sign and at least one digit.
-std::optional<long long> scanExponent(std::string_view text)
-{
-    bool negative = false;
-    if (!text.empty() && isSign(text.front())) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty())
-        return std::nullopt;
-    long long magnitude = 0;
-    for (const char c : text) {
-        if (!isDigit(c))
-            return std::nullopt;
-        magnitude = std::min(magnitude * 10 + (c - '0'), exponentCap);
-    }
-    return negative ? -magnitude : magnitude;
-}
-
-std::optional<ScannedNumber> scanLocaleNumber(std::string_view text)
-{
-    text = trimBlanks(text);
-    if (text.empty())
-        return std::nullopt;
-
-    // One sign, directly before the first digit or directly after the last.
-    std::optional<char> sign;
-    if (isSign(text.front())) {
-        sign = text.front();
-        text.remove_prefix(1);
-    }
-    if (!text.empty() && isSign(text.back())) {
-        if (sign)
-            return std::nullopt;
-        sign = text.back();
-        text.remove_suffix(1);
-    }
-
-    const std::size_t exponentMark = text.find_first_of("Ee");
-    std::optional<ScannedNumber> scanned = scanMantissa(text.substr(0, exponentMark));
-    if (!scanned)
-        return std::nullopt;
-    if (exponentMark != std::string_view::npos) {
-        const std::optional<long long> exponent = scanExponent(text.substr(exponentMark + 1));
-        if (!exponent)
-            return std::nullopt;
-        scanned->scale += *exponent;
-    }
-    scanned->negative = sign == '-';
-    return scanned;
-}
 
 // The scanned number as from_chars reads it: "-d.ddde<scale>".
 std::string conversionText(const ScannedNumber& scanned)

@@ -47,8 +47,10 @@ std::optional<std::string> numberInC(std::string_view text)
     for (const char c : parts.str(2))
         if (c != '.')
             number += c == ',' ? '.' : c;
-    if (parts[3].matched)
-        number += "e" + parts.str(3);
+    if (parts[3].matched) {
+        number += 'e';
+        number += parts.str(3);
+    }
     return number;
 }
 

@@ -1,16 +1,66 @@
 #!/usr/bin/env bash
-# Shared by run.sh and test.sh: installs what is missing, then configures and builds.
-# Usage: tools/setup.sh BUILD_DIR BUILD_TYPE [CMAKE_OPTION...]
+# Shared by run.sh and test.sh: installs the Debian packages that are missing, then configures
+# and builds.
+# Usage: tools/setup.sh program|everything BUILD_DIR BUILD_TYPE [CMAKE_OPTION...]
+#   program     what building and running the program takes; tests, benchmarks and fuzz targets off
+#   everything  also what the tests, the benchmarks, the checks and the .deb take; builds them all
 set -euo pipefail
 
-packages=(g++ cmake make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation qt6-translations-l10n)
-packages+=(qt6-charts-dev) # the charts of the progress view "Verlauf"
-# Checking the menu entry and the AppStream metadata, and building the .deb.
-packages+=(desktop-file-utils appstream dpkg-dev file)
-# clang's libFuzzer, for fuzz/run.sh.
-packages+=(clang libclang-rt-14-dev)
-# mkfs.ext4, for the score log's power cut test.
-packages+=(e2fsprogs)
+# Building and running the program: compiler, CMake, Qt (whose CMake files want libgl-dev), the
+# fonts the program names (Arial and Times New Roman have their metric twins there) and the
+# German texts of Qt's own dialogs. One package a line.
+program_packages=(
+    g++
+    cmake
+    make
+    qt6-base-dev
+    libgl-dev
+    qt6-charts-dev # the charts of the progress view "Verlauf"
+    fonts-liberation
+    qt6-translations-l10n
+)
+
+# The tests, benchmarks and checks, on top of the program's packages. One package a line.
+test_packages=(
+    # GoogleTest and Google Benchmark
+    libgtest-dev
+    libbenchmark-dev
+    # checking the formatting of the C++ files (version 14, as on Debian 12)
+    clang-format
+    # checking the menu entry and the AppStream metadata, building the .deb and checking it
+    desktop-file-utils
+    appstream
+    dpkg-dev
+    file
+    lintian
+    # clang's libFuzzer, for fuzz/run.sh
+    clang
+    libclang-rt-14-dev
+    # mkfs.ext4, for the score log's power cut test
+    e2fsprogs
+)
+
+usage() {
+    echo "Usage: $0 program|everything BUILD_DIR BUILD_TYPE [CMAKE_OPTION...]" >&2
+    exit 2
+}
+[ $# -ge 3 ] || usage
+profile=$1
+build_dir=$2
+build_type=$3
+shift 3
+
+case $profile in
+program)
+    packages=("${program_packages[@]}")
+    profile_options=(-DMZ_BUILD_TESTS=OFF -DMZ_BUILD_BENCH=OFF -DMZ_LIBFUZZER=OFF)
+    ;;
+everything)
+    packages=("${program_packages[@]}" "${test_packages[@]}")
+    profile_options=()
+    ;;
+*) usage ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -21,13 +71,15 @@ if [ ${#missing[@]} -gt 0 ]; then
     sudo_cmd=()
     [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
     # Waits for another apt run (a parallel build, an unattended upgrade) instead of failing.
+    # What the packages merely recommend (a GTK theme for Qt, systemd, manual pages, ...) is
+    # left out: the lists above name everything that is used.
     apt_options=(-o DPkg::Lock::Timeout=600)
     "${sudo_cmd[@]}" apt-get "${apt_options[@]}" update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get "${apt_options[@]}" install -y -qq "${missing[@]}"
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get "${apt_options[@]}" install -y -qq \
+        --no-install-recommends "${missing[@]}"
 fi
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build_dir=$1
-build_type=$2
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" "${@:3}"
+# The profile's options come first, so that the caller's can override them.
+cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" "${profile_options[@]}" "$@"
 cmake --build "$build_dir" --parallel "$(nproc)"

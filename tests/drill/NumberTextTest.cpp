@@ -1,15 +1,18 @@
 #include "drill/NumberText.h"
 
+#include "drill/LocaleNumberScan.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -39,6 +42,16 @@ constexpr double smallestSubnormal = std::numeric_limits<double>::denorm_min();
 // The largest 15-digit decimal below the largest double. The few doubles whose nearest
 // 15-digit decimal lies beyond every double are written as this one.
 constexpr double largestWritableMagnitude = 1.79769313486231e308;
+
+// The parts one after the other. Appending keeps clear of GCC 12's false -Wrestrict warning about
+// "literal" + std::string inside libstdc++.
+std::string joined(std::initializer_list<std::string_view> parts)
+{
+    std::string text;
+    for (const std::string_view part : parts)
+        text += part;
+    return text;
+}
 
 // The double nearest to x's 15-digit decimal, found by the C library rather than by the code under test.
 double nearestToFifteenDigits(double x)
@@ -292,7 +305,7 @@ TEST(NumberTextRead, RejectsNumbersBeyondTheLargestDouble)
         "1,7976931348623159E+308",
         "1E+99999999999999999999999",
         std::string(400, '9'),
-        "1" + std::string(309, '0') + ",5",
+        joined({ "1", std::string(309, '0'), ",5" }),
     };
     for (const std::string& text : tooLarge)
         EXPECT_FALSE(isLocaleNumber(text)) << text;
@@ -355,12 +368,14 @@ TEST(NumberTextRoundTrip, HundredthsAreWrittenAsTheirDecimalDigits)
     for (int k = -100000; k <= 100000; ++k) {
         const double x = k / 100.0;
         const int magnitude = std::abs(k);
-        std::string expected = (k < 0 ? "-" : "") + std::to_string(magnitude / 100);
+        std::string expected = k < 0 ? "-" : "";
+        expected += std::to_string(magnitude / 100);
         if (magnitude % 100 != 0) {
             std::string fraction = { char('0' + magnitude % 100 / 10), char('0' + magnitude % 10) };
             if (fraction.back() == '0')
                 fraction.pop_back();
-            expected += "," + fraction;
+            expected += ',';
+            expected += fraction;
         }
         ASSERT_EQ(toLocaleText(x), expected) << "k = " << k;
         ASSERT_EQ(parseLocaleNumber(expected), x) << "k = " << k;
@@ -369,42 +384,87 @@ TEST(NumberTextRoundTrip, HundredthsAreWrittenAsTheirDecimalDigits)
 
 // --- Pasted megabytes ------------------------------------------------------------------
 
-TEST(NumberTextLargeInput, MegabyteTextsAreJudgedWithoutDelay)
+struct LargeText {
+    std::string_view name;
+    std::string text;
+    std::optional<double> value; // nothing: no number
+};
+
+// Texts of about the given length that each stress another part of the reader: long digit runs,
+// runs of zeros before and after the significant digits, blanks, grouping points, an exponent
+// that makes up for a long fraction.
+std::vector<LargeText> largeTexts(std::size_t length)
 {
-    constexpr std::size_t megabyte = 1'000'000;
-    const std::string sevens(megabyte, '7');
-    std::string sevensWithComma = sevens;
-    sevensWithComma[megabyte / 2] = ',';
-    const std::string blanks(megabyte, ' ');
-    const std::string oneAndZeros = "1" + std::string(megabyte - 1, '0');
-    // 1,5 padded to a megabyte by leading and trailing zeros.
-    const std::string paddedOneAndAHalf
-        = std::string(megabyte / 2 - 1, '0') + "1,5" + std::string(megabyte / 2 - 2, '0');
-    const std::string tinyFraction = "," + std::string(megabyte - 2, '0') + "1";
-    const std::string paddedWithBlanks
-        = std::string(megabyte / 2, ' ') + "-4,25" + std::string(megabyte / 2, ' ');
-    // 10^-999990 raised by an exponent of the same size: exactly one.
-    const std::string tinyFractionScaledUp = "," + std::string(megabyte - 11, '0') + "1E+999990";
-    ASSERT_EQ(paddedOneAndAHalf.size(), megabyte);
-    ASSERT_EQ(tinyFraction.size(), megabyte);
+    const std::size_t half = length / 2;
+    const auto zeros = [](std::size_t count) { return std::string(count, '0'); };
+    const auto blanks = [](std::size_t count) { return std::string(count, ' '); };
 
-    const auto start = std::chrono::steady_clock::now();
+    std::string sevensWithComma(length, '7');
+    sevensWithComma[half] = ',';
+    std::string oneAndZeros = zeros(length);
+    oneAndZeros.front() = '1';
+    std::string groupedZeros = "0";
+    while (groupedZeros.size() + 4 <= length - 2)
+        groupedZeros += ".000";
+    groupedZeros += ",5";
+    // 10^-(n + 1) raised by an exponent of the same size: exactly one.
+    const std::size_t fractionZeros = length - 11;
+    const std::string scaledUp
+        = joined({ ",", zeros(fractionZeros), "1E+", std::to_string(fractionZeros + 1) });
 
-    EXPECT_FALSE(isLocaleNumber(sevens));
-    EXPECT_FALSE(isLocaleNumber(sevensWithComma));
-    EXPECT_FALSE(isLocaleNumber(blanks));
-    EXPECT_FALSE(isLocaleNumber(oneAndZeros));
-    EXPECT_TRUE(isLocaleNumber(paddedOneAndAHalf));
-    EXPECT_EQ(parseLocaleNumber(paddedOneAndAHalf), 1.5);
-    EXPECT_TRUE(isLocaleNumber(tinyFraction));
-    EXPECT_EQ(parseLocaleNumber(tinyFraction), 0.0);
-    EXPECT_TRUE(isLocaleNumber(paddedWithBlanks));
-    EXPECT_EQ(parseLocaleNumber(paddedWithBlanks), -4.25);
-    EXPECT_TRUE(isLocaleNumber(tinyFractionScaledUp));
-    EXPECT_EQ(parseLocaleNumber(tinyFractionScaledUp), 1.0);
+    return {
+        { "sevens", std::string(length, '7'), std::nullopt },
+        { "sevens with a comma", sevensWithComma, std::nullopt },
+        { "blanks", blanks(length), std::nullopt },
+        { "one and zeros", oneAndZeros, std::nullopt },
+        { "1,5 padded with zeros", joined({ zeros(half - 1), "1,5", zeros(half - 2) }), 1.5 },
+        { "tiny fraction", joined({ ",", zeros(length - 2), "1" }), 0.0 },
+        { "-4,25 padded with blanks", joined({ blanks(half), "-4,25", blanks(half) }), -4.25 },
+        { "zeros in groups of three", groupedZeros, 0.5 },
+        { "tiny fraction scaled up", scaledUp, 1.0 },
+    };
+}
 
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(elapsed, std::chrono::seconds(1));
+TEST(NumberTextLargeInput, MegabyteTextsAreJudgedWhole)
+{
+    for (const LargeText& large : largeTexts(1'000'000)) {
+        EXPECT_EQ(isLocaleNumber(large.text), large.value.has_value()) << large.name;
+        EXPECT_EQ(parseLocaleNumber(large.text), large.value.value_or(0.0)) << large.name;
+    }
+}
+
+// The text as the scan sees it, counting every read of a character.
+class CountingText {
+public:
+    explicit CountingText(std::string_view text)
+        : text_(text)
+    {
+    }
+
+    std::size_t size() const { return text_.size(); }
+    char operator[](std::size_t index) const
+    {
+        ++reads_;
+        return text_[index];
+    }
+    std::size_t reads() const { return reads_; }
+
+private:
+    std::string_view text_;
+    mutable std::size_t reads_ = 0;
+};
+
+TEST(NumberTextLargeInput, ReadingLooksAtEachCharacterOnlyAFewTimes)
+{
+    // Linear work, however long the pasted text: a reader that looked back over the text at
+    // each character would read these ten thousand characters millions of times.
+    constexpr std::size_t readsPerCharacter = 5;
+    for (const LargeText& large : largeTexts(10'000)) {
+        const CountingText text(large.text);
+        scanLocaleNumber(text);
+        EXPECT_GE(text.reads(), large.text.size()) << large.name << ": judged without reading it all";
+        EXPECT_LE(text.reads(), readsPerCharacter * (large.text.size() + 1)) << large.name;
+    }
 }
 
 // --- Blanks ----------------------------------------------------------------------------

@@ -91,9 +91,10 @@ TEST_P(ScoreRecordColumns, GapsFollowTheWidthOfTheNumbers)
     result.correctCount = c.correctCount;
     result.errorCount = c.errorCount;
 
-    const std::string expectedTail = "8" + blanks(c.gapBeforeMinutes) + c.minutesText + " Min "
-        + c.secondsText + " Sek" + blanks(c.gapBeforeCorrect) + c.correctText + blanks(c.gapBeforeErrors)
-        + c.errorText;
+    // Started apart: "8" + std::string draws GCC 12's false -Wrestrict warning at -O3.
+    std::string expectedTail = "8";
+    expectedTail += blanks(c.gapBeforeMinutes) + c.minutesText + " Min " + c.secondsText + " Sek"
+        + blanks(c.gapBeforeCorrect) + c.correctText + blanks(c.gapBeforeErrors) + c.errorText;
     const std::string head = "12.12.2026" + blanks(8) + "Addieren (1)" + blanks(22);
 
     const std::string record = composeScoreRecord(result);

@@ -6,7 +6,9 @@
 #                            offscreen in a fresh home folder, with the probe plugin in PROBE_DIR
 #                            reporting the main window and the progress view it opens
 #   start-build BUILD_DIR PROBE_DIR   the same for the program in the build folder
-#   deb   BUILD_DIR OUT_DIR  builds the .deb into OUT_DIR and checks its dependencies and files
+#   deb   BUILD_DIR OUT_DIR  builds the .deb into OUT_DIR and checks its dependencies, its files and
+#                            that its changelog describes its version
+#   lintian OUT_DIR          runs lintian on the .deb in OUT_DIR: no error and no warning may remain
 # MZ_PRIVATE_LIBDIR names the folder of the program's modules under the prefix
 # (lib/<multiarch>/mathezorpel); expected_files.txt writes it @PRIVATE_LIBDIR@.
 set -euo pipefail
@@ -78,12 +80,19 @@ check_start_build() {
     expect_start "$build" "$build/mathezorpel" "$probe"
 }
 
+# The one .deb in a folder.
+find_deb() {
+    local deb
+    deb=$(find "$1" -maxdepth 1 -name '*.deb')
+    [ "$(wc -l <<< "$deb")" -eq 1 ] && [ -f "$deb" ] || fail "expected one .deb in $1, found: '$deb'"
+    echo "$deb"
+}
+
 check_deb() {
-    local build=$1 out=$2 deb depends package
+    local build=$1 out=$2 deb depends package version newest
     rm -rf "$out"
     cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out"
-    deb=$(find "$out" -maxdepth 1 -name '*.deb')
-    [ "$(wc -l <<< "$deb")" -eq 1 ] && [ -f "$deb" ] || fail "expected one .deb in $out, found: '$deb'"
+    deb=$(find_deb "$out")
     dpkg-deb --info "$deb"
     [ "$(dpkg-deb --field "$deb" Package)" = mathezorpel ] || fail "the package is not called mathezorpel"
     depends=$(dpkg-deb --field "$deb" Depends)
@@ -91,6 +100,18 @@ check_deb() {
         grep -Eq "(^|, )$package( |,|$)" <<< "$depends" || fail "Depends lacks $package: $depends"
     done
     dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | expect_files "the .deb"
+    # A new version needs its own entry in packaging/changelog.Debian.
+    version=$(dpkg-deb --field "$deb" Version)
+    newest=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/mathezorpel/changelog.Debian.gz | gzip -dc |
+        head -n 1)
+    [[ $newest == "mathezorpel ($version) "* ]] || fail "the newest changelog entry is not for $version: $newest"
+}
+
+# Tags are suppressed only through the overrides the package itself ships (see packaging/).
+check_lintian() {
+    local deb
+    deb=$(find_deb "$1")
+    lintian --fail-on error,warning --display-info "$deb" || fail "lintian finds errors or warnings in $deb"
 }
 
 case ${1:-} in
@@ -98,8 +119,9 @@ tree) check_tree "$2" "$3" ;;
 start) check_start "$2" "$3" ;;
 start-build) check_start_build "$2" "$3" ;;
 deb) check_deb "$2" "$3" ;;
+lintian) check_lintian "$2" ;;
 *)
-    echo "Usage: $0 tree BUILD_DIR ROOT | start ROOT PROBE_DIR | start-build BUILD_DIR PROBE_DIR | deb BUILD_DIR OUT_DIR" >&2
+    echo "Usage: $0 tree BUILD_DIR ROOT | start ROOT PROBE_DIR | start-build BUILD_DIR PROBE_DIR | deb BUILD_DIR OUT_DIR | lintian OUT_DIR" >&2
     exit 2
     ;;
 esac
