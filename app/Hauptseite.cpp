@@ -10,6 +10,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Labels.h"
 #include "ui/PictureArea.h"
+#include "ui/ScreenFit.h"
 #include "windows/Catalogue.h"
 
 #include <QCloseEvent>
@@ -31,6 +32,15 @@ constexpr double farewellPointSize = 26;
 constexpr QPoint farewellPosition(35, 160);
 constexpr char contactAddress[] = "Mathe-Werkstatt der Gesamtschule Zorpelheim, "
                                   "Am Rechenberg 6, 12345 Zorpelheim, mathe@gesamtschule-zorpelheim.example";
+
+// The caption with its letter marked for Alt and the key: "&Programm".
+QString withKey(QString caption, QChar key)
+{
+    const qsizetype at = caption.indexOf(key, 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        caption.insert(at, QLatin1Char('&'));
+    return caption;
+}
 
 QLabel* makeOrangeLabel(QWidget* parent, const QString& name, const QString& text, double pointSize)
 {
@@ -55,6 +65,7 @@ Hauptseite::Hauptseite(ShellServices services)
     setPalette(palette);
     buildWindow();
     buildMenu();
+    fitToScreen();
     setFixedSize(sizeHint());
 }
 
@@ -70,7 +81,7 @@ void Hauptseite::buildWindow()
 {
     auto* area = new QWidget(this);
     area->setFixedSize(pictureSize);
-    setCentralWidget(area);
+    pictureArea_ = area;
 
     picBild_ = new ui::PictureArea(lightGrey, area);
     picBild_->setObjectName(QStringLiteral("picBild"));
@@ -86,11 +97,17 @@ void Hauptseite::buildWindow()
     picBild_->hide();
 }
 
+// After the menu, whose height the screen must have room for as well.
+void Hauptseite::fitToScreen()
+{
+    setCentralWidget(ui::fittedToScreen(pictureArea_, this, QSize(0, menuBar()->sizeHint().height())));
+}
+
 // Built when first opened: most sessions never look at the log, and start-up stays short.
 ScoreViewer& Hauptseite::viewer()
 {
     if (!picErgebnis_) {
-        picErgebnis_ = new ScoreViewer(centralWidget());
+        picErgebnis_ = new ScoreViewer(pictureArea_);
         picErgebnis_->setGeometry(QRect(QPoint(0, 0), pictureSize));
     }
     return *picErgebnis_;
@@ -102,41 +119,43 @@ void Hauptseite::hideViewer()
         picErgebnis_->hide();
 }
 
-QAction* Hauptseite::addEntry(QMenu* menu, const QString& name, const QString& caption)
+QAction* Hauptseite::addEntry(QMenu* menu, const QString& name, const QString& caption, QChar key)
 {
-    QAction* action = menu->addAction(caption);
+    QAction* action = menu->addAction(withKey(caption, key));
     action->setObjectName(name);
     return action;
 }
 
 void Hauptseite::buildMenu()
 {
-    QMenu* choice = menuBar()->addMenu(QStringLiteral("Auswahl"));
+    QMenu* choice = menuBar()->addMenu(withKey(QStringLiteral("Auswahl"), u'A'));
     choice->setObjectName(QStringLiteral("MnuAuswahl"));
     const std::vector<windows::ExerciseEntry>& entries = windows::catalogue();
     for (std::size_t index = 0; index < entries.size(); ++index) {
-        QAction* action = addEntry(choice, entries[index].action, entries[index].menuText);
+        QAction* action
+            = addEntry(choice, entries[index].action, entries[index].menuText, entries[index].menuKey);
         connect(action, &QAction::triggered, this, [this, index] { openExercise(index); });
     }
 
-    QMenu* program = menuBar()->addMenu(QStringLiteral("Programm"));
+    QMenu* program = menuBar()->addMenu(withKey(QStringLiteral("Programm"), u'P'));
     program->setObjectName(QStringLiteral("mnuprogramm"));
-    mnuZeit_ = addEntry(program, QStringLiteral("mnuZeit"), QStringLiteral("Zeitmessung"));
+    mnuZeit_ = addEntry(program, QStringLiteral("mnuZeit"), QStringLiteral("Zeitmessung"), u'Z');
     mnuZeit_->setCheckable(true);
     mnuZeit_->setChecked(true);
     connect(mnuZeit_, &QAction::triggered, this, &Hauptseite::switchTiming);
-    connect(addEntry(program, QStringLiteral("mnuzeig"), QStringLiteral("Leistungen anzeigen")),
+    connect(addEntry(program, QStringLiteral("mnuzeig"), QStringLiteral("Leistungen anzeigen"), u'L'),
         &QAction::triggered, this, &Hauptseite::showScores);
-    connect(addEntry(program, QStringLiteral("mnuVerlauf"), QStringLiteral("Verlauf anzeigen")),
+    connect(addEntry(program, QStringLiteral("mnuVerlauf"), QStringLiteral("Verlauf anzeigen"), u'V'),
         &QAction::triggered, this, &Hauptseite::showProgress);
-    QAction* print = addEntry(program, QStringLiteral("Mnudruck"), QStringLiteral("Leistungen drucken"));
+    QAction* print
+        = addEntry(program, QStringLiteral("Mnudruck"), QStringLiteral("Leistungen drucken"), u'd');
     print->setVisible(false);
     print->setEnabled(false);
     connect(print, &QAction::triggered, this, &Hauptseite::printScores);
-    connect(addEntry(program, QStringLiteral("mnuHilfe"), QStringLiteral("Hilfe")), &QAction::triggered, this,
-        &Hauptseite::showHelp);
-    connect(addEntry(program, QStringLiteral("mnuBeenden"), QStringLiteral("Beenden")), &QAction::triggered,
-        this, &Hauptseite::quitFromMenu);
+    connect(addEntry(program, QStringLiteral("mnuHilfe"), QStringLiteral("Hilfe"), u'H'), &QAction::triggered,
+        this, &Hauptseite::showHelp);
+    connect(addEntry(program, QStringLiteral("mnuBeenden"), QStringLiteral("Beenden"), u'B'),
+        &QAction::triggered, this, &Hauptseite::quitFromMenu);
 }
 
 void Hauptseite::start()
@@ -243,7 +262,9 @@ void Hauptseite::sayFarewellAndEnd()
     picBild_->setTextPosition(farewellPosition);
     picBild_->setTextColour(farewellYellow);
     picBild_->printLine(QStringLiteral(" Tschüß! Bis zum nächsten Mal!"));
-    services_.dialogs.inform(QStringLiteral("Bis zum nächsten Mal!"));
+    const QRect farewell = picBild_->lineRect(picBild_->printedLines().back());
+    services_.dialogs.informBeside(QStringLiteral("Bis zum nächsten Mal!"),
+        QRect(picBild_->mapToGlobal(farewell.topLeft()), farewell.size()));
     services_.endProgram();
 }
 

@@ -60,9 +60,10 @@ protected:
 private:
     void buildWindow();
     void buildMenu();
+    void fitToScreen();
     ScoreViewer& viewer();
     void hideViewer();
-    QAction* addEntry(QMenu* menu, const QString& name, const QString& caption);
+    QAction* addEntry(QMenu* menu, const QString& name, const QString& caption, QChar key);
     void openExercise(std::size_t entry);
     void exerciseReturned();
     void switchTiming();
@@ -77,6 +78,7 @@ private:
     std::vector<QPointer<ui::ExerciseWindow>> windows_; // one per catalogue entry, while it exists
     QPoint placeBeforeHiding_; // for an exercise window or the progress view
     QPointer<QWidget> progressView_;
+    QWidget* pictureArea_ = nullptr; // the start picture and the viewer over it
     ui::PictureArea* picBild_ = nullptr;
     ScoreViewer* picErgebnis_ = nullptr; // the viewer, once opened
     QAction* mnuZeit_ = nullptr;

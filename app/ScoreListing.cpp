@@ -46,6 +46,22 @@ void ScoreListing::pageDown()
     }
 }
 
+void ScoreListing::showOldest()
+{
+    if (firstShown_ > 0) {
+        firstShown_ = 0;
+        lastShown_ = pageSize - 1;
+    }
+}
+
+void ScoreListing::showNewest()
+{
+    if (lastShown_ < lastLine_) {
+        lastShown_ = lastLine_;
+        firstShown_ = lastShown_ - (pageSize - 1);
+    }
+}
+
 std::span<const std::string> ScoreListing::shownRecords() const
 {
     if (lastShown_ < firstShown_)

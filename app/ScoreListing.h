@@ -18,6 +18,9 @@ public:
 
     void pageUp();
     void pageDown();
+    // Where paging up or down as far as it goes ends: the oldest page, the newest page.
+    void showOldest();
+    void showNewest();
 
     // Indices into the records; lastShown is -1 for an empty log.
     int firstShown() const { return firstShown_; }

@@ -128,7 +128,20 @@ void ScoreViewer::pageDown()
     drawScoreWindow();
 }
 
-// Page Up and Page Down and the mouse wheel page as the two buttons do.
+void ScoreViewer::showOldest()
+{
+    listing_.showOldest();
+    drawScoreWindow();
+}
+
+void ScoreViewer::showNewest()
+{
+    listing_.showNewest();
+    drawScoreWindow();
+}
+
+// Page Up and Page Down and the mouse wheel page as the two buttons do; Home and End, with or
+// without Ctrl, go to the oldest and the newest records.
 void ScoreViewer::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
@@ -137,6 +150,12 @@ void ScoreViewer::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_PageDown:
         pageDown();
+        break;
+    case Qt::Key_Home:
+        showOldest();
+        break;
+    case Qt::Key_End:
+        showNewest();
         break;
     default:
         PictureArea::keyPressEvent(event);

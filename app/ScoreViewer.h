@@ -28,6 +28,8 @@ private:
     void printNotice();
     void pageUp();
     void pageDown();
+    void showOldest();
+    void showNewest();
     void closeViewer();
 
     ScoreListing listing_;

@@ -1,11 +1,13 @@
 #include "ui/ExerciseWindow.h"
 
 #include "ui/AnswerBox.h"
+#include "ui/ScreenFit.h"
 
 #include <QCloseEvent>
 #include <QLayout>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace ui {
 
@@ -23,22 +25,28 @@ ExerciseWindow::ExerciseWindow(std::unique_ptr<drill::Exercise> rules, const Win
     , engine_(std::make_unique<drill::RoundEngine>(*exercise_,
           drill::RoundServices {
               services.clock, services.date, *random_, services.session, services.scores }))
-    , rows_(this, exercise_->settings().boxCount, exercise_->settings().labelColumns)
+    , content_(new QWidget(this))
+    , rows_(content_, exercise_->settings().boxCount, exercise_->settings().labelColumns)
 {
     setObjectName(description.windowName);
     setWindowTitle(description.caption);
     setAttribute(Qt::WA_DeleteOnClose);
     layOut(rows_);
     rows_.checkEveryPageLabelPlaced();
-    chrome_ = new FrameChrome(this, description, rows_.area());
+    chrome_ = new FrameChrome(content_, description, rows_.area());
     engine_->selectVariant(description.initialVariant);
     forwardBoxEvents();
     forwardChoices();
     refresh();
 
-    // The window keeps the size of its longest texts for its whole life.
-    layout()->activate();
-    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    // The window keeps the size of its longest texts for its whole life, or of the screen where
+    // that is smaller.
+    QWidget* shown = fittedToScreen(content_, this);
+    content_->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    content_->setFixedSize(content_->sizeHint());
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(shown);
     setFixedSize(sizeHint());
     // A pupil at the keyboard starts the first round with Enter.
     chrome_->startStop()->setFocus();
@@ -106,10 +114,14 @@ void ExerciseWindow::applyFocus(const drill::WindowView& view)
     if (view.focusRequest == appliedFocusRequest_)
         return;
     appliedFocusRequest_ = view.focusRequest;
+    QWidget* target = nullptr;
     if (view.focus == drill::WindowView::Focus::AnswerBox && view.openBox >= 0)
-        rows_.box(view.openBox)->setFocus();
+        target = rows_.box(view.openBox);
     else if (view.focus == drill::WindowView::Focus::StartStop)
-        chrome_->startStop()->setFocus();
+        target = chrome_->startStop();
+    if (!target)
+        return;
+    target->setFocus();
 }
 
 // Screen readers speak a change of the focused control's description, so that is where a

@@ -61,6 +61,7 @@ private:
     std::unique_ptr<drill::Exercise> exercise_;
     std::unique_ptr<drill::RandomSource> random_;
     std::unique_ptr<drill::RoundEngine> engine_;
+    QWidget* content_; // the window's controls, in a scroll area on a screen too small for them
     TaskRows rows_;
     FrameChrome* chrome_;
     QTimer* timer_ = nullptr;

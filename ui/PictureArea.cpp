@@ -1,5 +1,8 @@
 #include "ui/PictureArea.h"
 
+#include "ui/PictureAreaAccessible.h"
+
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -15,6 +18,15 @@ PictureArea::PictureArea(const QColor& background, QWidget* parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, background);
     setPalette(palette);
+    PictureAreaAccessible::install();
+}
+
+// Screen readers learn that the lines they may have read are others now.
+void PictureArea::linesChanged()
+{
+    QAccessibleEvent changed(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&changed);
+    update();
 }
 
 void PictureArea::setPicture(Picture picture)
@@ -27,14 +39,20 @@ void PictureArea::clear()
 {
     lines_.clear();
     position_ = {};
-    update();
+    linesChanged();
 }
 
 void PictureArea::printLine(const QString& text)
 {
     lines_.push_back({ text, font_, colour_, position_ });
     position_ = QPoint(0, position_.y() + QFontMetrics(font_, this).lineSpacing());
-    update();
+    linesChanged();
+}
+
+QRect PictureArea::lineRect(const PrintedLine& line) const
+{
+    const QFontMetrics metrics(line.font, this);
+    return QRect(line.position, QSize(metrics.horizontalAdvance(line.text), metrics.height()));
 }
 
 QStringList PictureArea::printedTexts() const

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPoint>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 
@@ -42,12 +43,16 @@ public:
     void printLine(const QString& text);
 
     const std::vector<PrintedLine>& printedLines() const { return lines_; }
+    // Where the line's text stands in the area.
+    QRect lineRect(const PrintedLine& line) const;
     QStringList printedTexts() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void linesChanged();
+
     Picture picture_;
     std::vector<PrintedLine> lines_;
     QFont font_;

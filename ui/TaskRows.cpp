@@ -140,7 +140,7 @@ QLabel* TaskRows::pageLabelAt(int column, int row) const
     const auto found = pageLabels_.find({ column, row });
     if (found == pageLabels_.end())
         throw std::logic_error("label column " + std::to_string(column) + " has no label in row "
-            + std::to_string(row) + " of " + window_->objectName().toStdString());
+            + std::to_string(row) + " of " + window_->window()->objectName().toStdString());
     return found->second;
 }
 

@@ -15,6 +15,7 @@ namespace windows {
 struct ExerciseEntry {
     QString action; // the menu entry's objectName, e.g. "MnuAddiere"
     QString menuText;
+    QChar menuKey; // the letter of menuText that Alt and the key choose the entry by
     ui::FrameDescription frame;
     std::function<std::unique_ptr<drill::Exercise>()> rules;
     ui::TaskLayout layout;

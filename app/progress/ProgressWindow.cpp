@@ -8,6 +8,7 @@
 #include "drill/ScoreLog.h"
 #include "ui/KeyButton.h"
 #include "ui/Labels.h"
+#include "ui/ScreenFit.h"
 
 #include <QChart>
 #include <QChartView>
@@ -125,16 +126,22 @@ ProgressWindow::ProgressWindow(
     palette.setColor(QPalette::Window, lightYellow);
     setPalette(palette);
     setAutoFillBackground(true);
-    buildWindow();
+    auto* content = new QWidget(this);
+    buildWindow(content);
     showLog(request.log);
-    setFixedSize(windowSize);
+    content->setFixedSize(windowSize);
+    // One size for its life: its own, or the screen's where that is smaller.
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(ui::fittedToScreen(content, this));
+    setFixedSize(sizeHint());
 }
 
 ProgressWindow::~ProgressWindow() = default;
 
-void ProgressWindow::buildWindow()
+void ProgressWindow::buildWindow(QWidget* content)
 {
-    auto* column = new QVBoxLayout(this);
+    auto* column = new QVBoxLayout(content);
     column->addWidget(buildHeading());
     fileLabel_ = ui::makeLabel(this, QStringLiteral("lblDatei"), {}, ui::arialFont(notePointSize));
     fileLabel_->setSizePolicy(

@@ -43,7 +43,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void buildWindow();
+    void buildWindow(QWidget* content);
     QWidget* buildHeading();
     QWidget* buildButtons();
     QChartView* makeChartView(const QString& name);

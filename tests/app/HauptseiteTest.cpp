@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -118,6 +121,22 @@ TEST_F(HauptseiteTest, ShowsTheStartPictureWithItsTitleAndTooltip)
     EXPECT_EQ(credit->palette().color(QPalette::WindowText), lightOrange);
 }
 
+// Run on small screens by CTest as well: the window stays within the screen and the picture
+// and the viewer's buttons can be scrolled into view.
+TEST_F(HauptseiteTest, ShowsEverythingOnTheScreenItOpensOn)
+{
+    startWindow();
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_LE(window->frameGeometry().width(), screen.width());
+    EXPECT_LE(window->frameGeometry().height(), screen.height());
+    action("mnuzeig")->trigger();
+    for (const char* name : { "rechnen", "credit", "cmdoben", "cmdunten" })
+        EXPECT_TRUE(testing_support::canBeShownWhole(child<QWidget>(name))) << name;
+}
+
+// A caption as the menu shows it, without the mark of its key.
+QString shownCaption(const QAction* action) { return QString(action->text()).remove(QLatin1Char('&')); }
+
 TEST_F(HauptseiteTest, MenuHasEveryEntryWithItsCaptionInOrder)
 {
     startWindow();
@@ -133,15 +152,33 @@ TEST_F(HauptseiteTest, MenuHasEveryEntryWithItsCaptionInOrder)
     };
     QStringList shownMenus;
     for (QAction* menuAction : window->menuBar()->actions())
-        shownMenus << menuAction->menu()->objectName() + ":" + menuAction->text();
+        shownMenus << menuAction->menu()->objectName() + ":" + shownCaption(menuAction);
     ASSERT_EQ(shownMenus.size(), 2);
     for (std::size_t index = 0; index < menus.size(); ++index) {
         EXPECT_EQ(shownMenus[static_cast<int>(index)], menus[index].first);
         QStringList entries;
         for (QAction* entry : window->menuBar()->actions()[static_cast<int>(index)]->menu()->actions())
-            entries << entry->objectName() + ":" + entry->text();
+            entries << entry->objectName() + ":" + shownCaption(entry);
         EXPECT_EQ(entries, menus[index].second);
     }
+}
+
+TEST_F(HauptseiteTest, EveryMenuAndEntryHasAKeyOfItsOwnForTheKeyboard)
+{
+    startWindow();
+    const auto keyOf = [](const QAction* action) {
+        const qsizetype marked = action->text().indexOf(QLatin1Char('&'));
+        return marked < 0 ? QChar() : action->text().at(marked + 1).toLower();
+    };
+    std::set<QChar> menuKeys;
+    for (QAction* menuAction : window->menuBar()->actions()) {
+        EXPECT_TRUE(menuKeys.insert(keyOf(menuAction)).second) << menuAction->text().toStdString();
+        std::set<QChar> entryKeys;
+        for (QAction* entry : menuAction->menu()->actions())
+            EXPECT_TRUE(!keyOf(entry).isNull() && entryKeys.insert(keyOf(entry)).second)
+                << entry->text().toStdString();
+    }
+    EXPECT_FALSE(menuKeys.contains(QChar()));
 }
 
 TEST_F(HauptseiteTest, EveryExerciseEntryIsEnabledWhilePrintingStaysHidden)
@@ -451,6 +488,9 @@ TEST_P(HauptseiteFarewell, WritesTheFarewellThenSaysGoodbyeAndEndsTheProgram)
     constexpr int frameAndRoom = 20;
     EXPECT_TRUE(picture.adjusted(frameAndRoom, frameAndRoom, -frameAndRoom, -frameAndRoom).contains(written))
         << "runs to the picture's frame";
+    const QWidget* startPicture = window->findChild<QWidget*>("picBild");
+    EXPECT_EQ(dialogs.keptReadable, QRect(startPicture->mapToGlobal(written.topLeft()), written.size()))
+        << "the goodbye box leaves the farewell readable";
     EXPECT_EQ(programEnds, 1);
 }
 

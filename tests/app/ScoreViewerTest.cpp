@@ -4,6 +4,7 @@
 #include "drill/LogNotices.h"
 #include "drill/ScoreLog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPushButton>
@@ -88,6 +89,50 @@ TEST_F(ScoreViewerTest, PageKeysAndTheMouseWheelPageLikeTheButtons)
     EXPECT_EQ(viewerLines(), page(numberedTexts(15, 29)));
     QTest::keyClick(child<QPushButton>("cmdoben"), Qt::Key_PageDown);
     EXPECT_EQ(viewerLines(), page(numberedTexts(25, 39))) << "Page Down, with the focus on a button";
+}
+
+TEST_F(ScoreViewerTest, HomeAndEndGoToTheOldestAndTheNewestRecords)
+{
+    writeLog(numberedRecords(100));
+    openViewer();
+    QWidget* viewer = picture("picErgebnis");
+    QTest::keyClick(viewer, Qt::Key_Home);
+    EXPECT_EQ(viewerLines(), page(numberedTexts(0, 14))) << "Home";
+    QTest::keyClick(viewer, Qt::Key_End);
+    EXPECT_EQ(viewerLines(), page(numberedTexts(85, 99))) << "End";
+    QTest::keyClick(child<QPushButton>("cmdweg"), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(viewerLines(), page(numberedTexts(0, 14))) << "Ctrl+Home, with the focus on a button";
+    QTest::keyClick(viewer, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(viewerLines(), page(numberedTexts(85, 99))) << "Ctrl+End";
+}
+
+// What a screen reader finds on the viewer, in order: its lines of text, then its buttons.
+QStringList readByScreenReader(QWidget* viewer)
+{
+    QStringList read;
+    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(viewer);
+    for (int index = 0; index < area->childCount(); ++index) {
+        QAccessibleInterface* child = area->child(index);
+        EXPECT_EQ(area->indexOfChild(child), index);
+        read << child->text(QAccessible::Name);
+    }
+    return read;
+}
+
+TEST_F(ScoreViewerTest, ScreenReadersReadTheHeaderAndTheRecordsLineByLine)
+{
+    writeLog(numberedRecords(20));
+    openViewer();
+    const QStringList buttons { QStringLiteral("nach oben"), QStringLiteral("Fenster schließen"),
+        QStringLiteral("nach unten") };
+    QWidget* viewer = picture("picErgebnis");
+    EXPECT_EQ(readByScreenReader(viewer), QStringList { viewerHeader } + numberedTexts(5, 19) + buttons);
+    QAccessibleInterface* header = QAccessible::queryAccessibleInterface(viewer)->child(0);
+    EXPECT_EQ(header->role(), QAccessible::StaticText);
+    EXPECT_TRUE(viewer->rect().contains(viewer->mapFromGlobal(header->rect().topLeft())));
+
+    click("cmdoben");
+    EXPECT_EQ(readByScreenReader(viewer), QStringList { viewerHeader } + numberedTexts(0, 14) + buttons);
 }
 
 TEST_F(ScoreViewerTest, EnterPressesTheFocusedButton)

@@ -25,6 +25,11 @@ public:
         if (onInform)
             onInform(text);
     }
+    void informBeside(const QString& text, const QRect& keepReadable) override
+    {
+        keptReadable = keepReadable;
+        inform(text);
+    }
     bool askYesNo(const QString& title, const QString& text) override
     {
         asked.emplace_back(title, text);
@@ -34,6 +39,7 @@ public:
     QStringList informed;
     std::vector<std::pair<QString, QString>> asked; // title, text
     bool answerYes = true;
+    QRect keptReadable; // what the last box placed beside its area had to leave readable
     // Runs while an information box would be open, to look at the windows behind it.
     std::function<void(const QString&)> onInform;
 };

@@ -4,6 +4,8 @@
 #include "ui/ExerciseWindow.h"
 #include "windows/Catalogue.h"
 
+#include <QScrollArea>
+
 #include <memory>
 
 namespace testing_support {
@@ -24,6 +26,21 @@ struct WindowTestServices {
         return { clock, date, session, scores, [this] { return makeRandom(); } };
     }
 };
+
+// Whether the control can be brought into view: on a screen too small for its window, the
+// window's scroll area, scrolled to the control, shows as much of it as it has room for; else
+// the window shows it whole.
+inline bool canBeShownWhole(QWidget* control)
+{
+    QWidget* window = control->window();
+    auto* scrolled = window->findChild<QScrollArea*>();
+    QWidget* shown = scrolled ? scrolled->viewport() : window;
+    if (scrolled)
+        scrolled->ensureWidgetVisible(control, 0, 0);
+    const QRect place(control->mapTo(window, QPoint()), control->size());
+    const QRect room(shown->mapTo(window, QPoint()), shown->size());
+    return (room & place).size() == place.size().boundedTo(room.size());
+}
 
 // The catalogue's window of that name, built with the test's services.
 inline std::unique_ptr<ui::ExerciseWindow> openWindow(const QString& windowName, WindowTestServices& services)

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTest>
@@ -382,6 +384,29 @@ TEST_P(ExerciseWindows, SayEveryVerdictNewLevelAndTheEndOfTheRoundWhereTheFocusI
     const QString summary
         = QString::fromStdString(view().summary.levelTimeText + " " + view().summary.countsText);
     EXPECT_EQ(startStop()->accessibleDescription(), summary);
+}
+
+// On any screen, however small or scaled, the window stays within it and every control can
+// be scrolled into view. Run on small screens by CTest; on the usual test screen nothing scrolls.
+TEST_P(ExerciseWindows, ShowsEverythingOnTheScreenItOpensOn)
+{
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_LE(window->frameGeometry().width(), screen.width());
+    EXPECT_LE(window->frameGeometry().height(), screen.height());
+    QTest::mouseClick(startStop(), Qt::LeftButton);
+    QWidget* open = box(view().openBox);
+    const QRect shown = window->findChild<QScrollArea*>()
+        ? window->findChild<QScrollArea*>()->viewport()->rect()
+        : window->rect();
+    const QWidget* area
+        = window->findChild<QScrollArea*>() ? window->findChild<QScrollArea*>()->viewport() : window.get();
+    EXPECT_TRUE(shown.contains(QRect(open->mapTo(area, QPoint()), open->size())))
+        << "the open box is in view";
+    for (const char* name : { "Titel", "Text3", "StartStop", "Textschluss3", "Picture1", "imgJN_4" }) {
+        QWidget* control = child(QString::fromLatin1(name));
+        EXPECT_TRUE(!control || testing_support::canBeShownWhole(control))
+            << name << " cannot be brought into view";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, ExerciseWindows, ::testing::ValuesIn(catalogueEntries()),
