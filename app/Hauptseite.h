@@ -65,6 +65,9 @@ private:
     QAction* addEntry(QMenu* menu, const QString& name, const QString& caption);
     void openExercise(std::size_t entry);
     void exerciseReturned();
+    void stepAside();
+    void comeBack();
+    void placeOnceMapped();
     void switchTiming();
     void showScores();
     void showProgress();
@@ -75,7 +78,11 @@ private:
 
     ShellServices services_;
     std::vector<QPointer<ui::ExerciseWindow>> windows_; // one per catalogue entry, while it exists
-    QPoint placeBeforeHiding_; // for an exercise window or the progress view
+    // Where the window stood before an exercise window or the progress view took its place: its
+    // frame, and its own area within the frame.
+    QPoint frameBeforeHiding_;
+    QPoint areaBeforeHiding_;
+    bool placingOnMap_ = false; // shown again, and not yet mapped by the window manager
     QPointer<QWidget> progressView_;
     ui::PictureArea* picBild_ = nullptr;
     ScoreViewer* picErgebnis_ = nullptr; // the viewer, once opened
