@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QWindow>
 
 #include <utility>
 
@@ -181,10 +182,7 @@ void Hauptseite::openExercise(std::size_t entry)
         window = windows::openWindow(windows::catalogue()[entry], services_.windows);
         connect(window, &ui::ExerciseWindow::returnedToMain, this, &Hauptseite::exerciseReturned);
     }
-    // Some window managers place a window anew each time it is shown; the pupil expects the
-    // main window back where it was.
-    placeBeforeHiding_ = pos();
-    hide();
+    stepAside();
     window->show();
 }
 
@@ -192,9 +190,40 @@ void Hauptseite::openExercise(std::size_t entry)
 // destroys it), so there is never a moment without a window.
 void Hauptseite::exerciseReturned()
 {
-    move(placeBeforeHiding_);
-    show();
+    comeBack();
     readSettingsAndReset();
+}
+
+// The pupil expects the main window back where it stood, wherever the window manager or the
+// pupil had put it.
+void Hauptseite::stepAside()
+{
+    frameBeforeHiding_ = frameGeometry().topLeft();
+    areaBeforeHiding_ = geometry().topLeft();
+    hide();
+}
+
+// A window whose position the program never set is placed anew by the window manager each time it
+// is shown: openbox puts it beside the window still open. So the position is set, by the window's
+// own area: a hidden window has no frame, and Qt would take the frame's corner for the area's.
+// The widget takes the position only where it differs from the one it knows; its window takes
+// it as set even where it has not changed. Should the window manager place the window elsewhere
+// all the same, it is moved back once mapped.
+void Hauptseite::comeBack()
+{
+    setGeometry(QRect(areaBeforeHiding_, size()));
+    QWindow* handle = windowHandle();
+    handle->setPosition(areaBeforeHiding_);
+    handle->installEventFilter(this);
+    placingOnMap_ = true;
+    show();
+}
+
+void Hauptseite::placeOnceMapped()
+{
+    placingOnMap_ = false;
+    if (frameGeometry().topLeft() != frameBeforeHiding_)
+        move(frameBeforeHiding_);
 }
 
 void Hauptseite::switchTiming() { services_.session.timingEnabled = mnuZeit_->isChecked(); }
@@ -212,8 +241,7 @@ void Hauptseite::showProgress()
     }
     progressView_ = view;
     view->installEventFilter(this);
-    placeBeforeHiding_ = pos();
-    hide();
+    stepAside();
     view->show();
 }
 
@@ -221,10 +249,11 @@ void Hauptseite::showProgress()
 // a moment without a window.
 bool Hauptseite::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == progressView_ && event->type() == QEvent::Close) {
-        move(placeBeforeHiding_);
-        show();
-    }
+    if (watched == progressView_ && event->type() == QEvent::Close)
+        comeBack();
+    else if (placingOnMap_ && watched == windowHandle() && event->type() == QEvent::Expose
+        && windowHandle()->isExposed())
+        placeOnceMapped();
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -66,6 +66,9 @@ private:
     QAction* addEntry(QMenu* menu, const QString& name, const QString& caption, QChar key);
     void openExercise(std::size_t entry);
     void exerciseReturned();
+    void stepAside();
+    void comeBack();
+    void placeOnceMapped();
     void switchTiming();
     void showScores();
     void showProgress();
@@ -76,7 +79,11 @@ private:
 
     ShellServices services_;
     std::vector<QPointer<ui::ExerciseWindow>> windows_; // one per catalogue entry, while it exists
-    QPoint placeBeforeHiding_; // for an exercise window or the progress view
+    // Where the window stood before an exercise window or the progress view took its place: its
+    // frame, and its own area within the frame.
+    QPoint frameBeforeHiding_;
+    QPoint areaBeforeHiding_;
+    bool placingOnMap_ = false; // shown again, and not yet mapped by the window manager
     QPointer<QWidget> progressView_;
     QWidget* pictureArea_ = nullptr; // the start picture and the viewer over it
     ui::PictureArea* picBild_ = nullptr;

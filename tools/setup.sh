@@ -38,6 +38,15 @@ test_packages=(
     libclang-rt-14-dev
     # mkfs.ext4, for the score log's power cut test
     e2fsprogs
+    # the desktop tests: an X server, a window manager, the accessibility bus with a listener on
+    # it, and keys, mouse and window places through the X server
+    xvfb
+    openbox
+    dbus-daemon
+    at-spi2-core
+    python3-pyatspi
+    xdotool
+    x11-utils
 )
 
 usage() {
