@@ -16,6 +16,7 @@ program_packages=(
     qt6-base-dev
     libgl-dev
     qt6-charts-dev # the charts of the progress view "Verlauf"
+    libqt6opengl6-dev # Qt Charts' CMake files want Qt's OpenGL modules, which its package omits
     fonts-liberation
     qt6-translations-l10n
 )
