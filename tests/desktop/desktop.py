@@ -15,6 +15,13 @@ from gi.repository import GLib
 APPEAR_GUARD_S = 60
 STEP_GUARD_S = 20
 
+# Long enough for a window manager to finish what it does with a window it has just mapped.
+SETTLE_S = 0.5
+# Openbox's default theme: a title bar 20 pixels high, whose last button, the close box, spans
+# about 10 to 4 pixels from the frame's right edge.
+TITLE_BAR_GRIP = 8
+CLOSE_BOX_FROM_RIGHT = 9
+
 
 class TestFailure(Exception):
     pass
@@ -131,7 +138,6 @@ class Hearing:
 
     def __init__(self):
         self.heard = []  # (kind, source, new text)
-        self.focus = None  # the control the last focus event named
         self.focus_names = []  # the name of each control that took the focus, in turn
         pyatspi.Registry.registerEventListener(self._on_change, *self.KINDS)
         pyatspi.Registry.registerEventListener(self._on_focus, "object:state-changed:focused")
@@ -145,7 +151,6 @@ class Hearing:
 
     def _on_focus(self, event):
         if event.detail1:
-            self.focus = event.source
             self.focus_names.append(event.source.name)
 
     def forget(self):
@@ -188,10 +193,13 @@ def key(*names):
 
 
 def x_window(title):
-    """The X window of the program's window with that title (its own, not the frame around it)."""
-    ids = run("xdotool", "search", "--name", f"^{re.escape(title)}$").split()
-    check(len(ids) == 1, f"{len(ids)} X windows are titled \"{title}\"")
-    return ids[0]
+    """The X window of the program's window with that title (its own, not the frame around it), or
+    None while there is none: the program creates its windows as it goes."""
+    found = subprocess.run(["xdotool", "search", "--name", f"^{re.escape(title)}$"], capture_output=True,
+                           text=True, timeout=STEP_GUARD_S)
+    ids = found.stdout.split()
+    check(len(ids) <= 1, f"{len(ids)} X windows are titled \"{title}\"")
+    return ids[0] if ids else None
 
 
 def parent(window_id):
@@ -203,6 +211,13 @@ def parent(window_id):
 def frame(window_id):
     """Where the window manager's frame around the window stands, and its size, on the screen:
     the window's ancestor just below the root. None while the window is not shown."""
+    try:
+        return frame_of_shown(window_id) if window_id else None
+    except subprocess.CalledProcessError:  # the window went while it was being looked at
+        return None
+
+
+def frame_of_shown(window_id):
     info = run("xwininfo", "-id", window_id)
     if "Map State: IsViewable" not in info:
         return None
@@ -254,16 +269,8 @@ def settled(title):
 def click_close_box(title):
     """Clicks the close box of the window manager's frame: openbox's theme puts it at the right
     end of the title bar."""
-    x, y, width, _ = frame(x_window(title))
+    x, y, width, _ = wait_for(lambda: frame(x_window(title)), f"the window \"{title}\" mapped")
     xdotool("mousemove", x + width - CLOSE_BOX_FROM_RIGHT, y + TITLE_BAR_GRIP, "click", 1)
-
-
-# Long enough for a window manager to finish what it does with a window it has just mapped.
-SETTLE_S = 0.5
-# Openbox's default theme: a title bar 20 pixels high, whose last button, the close box, spans
-# about 10 to 4 pixels from the frame's right edge.
-TITLE_BAR_GRIP = 8
-CLOSE_BOX_FROM_RIGHT = 9
 
 
 def main(test):

@@ -6,7 +6,7 @@ run_on_desktop.py."""
 
 import pyatspi
 
-from desktop import Program, application, check, click_close_box, drag_by_title_bar, find, frame, main, press
+from desktop import Program, TestFailure, application, check, click_close_box, drag_by_title_bar, find, frame, main, press
 from desktop import settled, wait_for, window, x_window
 
 MAIN_TITLE = "Trelomat 6 - Version 2.0"
@@ -27,8 +27,20 @@ def open_exercise(app, main_window):
 
 
 def check_back_where_put(put, how):
-    back = wait_for(lambda: settled(MAIN_TITLE), f"the main window back after {how}")
-    check(back == put, f"after {how} the main window's frame stands at {back[:2]}, not at {put[:2]} where it was put")
+    """Waits for the main window to stand still where it was put; a busy machine may take a while
+    to move it there once the window manager has mapped it."""
+    last = [None]
+
+    def back_where_put():
+        last[0] = settled(MAIN_TITLE)
+        return last[0] == put
+
+    try:
+        wait_for(back_where_put, f"the main window back after {how}")
+    except TestFailure:
+        where = last[0][:2] if last[0] else "nowhere"
+        raise TestFailure(f"after {how} the main window's frame stands at {where}, not at {put[:2]} "
+                          "where it was put") from None
 
 
 def test(program_path):
