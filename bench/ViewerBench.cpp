@@ -1,6 +1,5 @@
+#include "FakeShell.h"
 #include "ScoreLogText.h"
-#include "ShellFakes.h"
-#include "WindowFakes.h"
 #include "app/Hauptseite.h"
 #include "drill/ScoreLog.h"
 
@@ -10,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,26 +36,20 @@ void openViewer(benchmark::State& state)
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
     {
-        testing_support::WindowTestServices services;
-        testing_support::ScriptedDialogs dialogs;
-        testing_support::RecordingPrinter printer;
-        testing_support::FakeProgressViews progress;
-        drill::ScoreKeeper scoreLog(services.session);
-        app::Hauptseite window(app::ShellServices { services.session, services.forWindow(), dialogs, printer,
-            progress, scoreLog, folder.filePath("appdata"), [] {} });
-        window.start();
+        testing_support::FakeShell shell;
+        const std::unique_ptr<app::Hauptseite> window = shell.startMainWindow(folder.filePath("appdata"));
 
-        const std::filesystem::path log = services.session.scoreFilePath;
+        const std::filesystem::path log = shell.services.session.scoreFilePath;
         const std::filesystem::path fullLog = folder.filePath("full.txt").toStdString();
         testing_support::writeLogOf(fullLog, sampleRecords(recordCount));
-        QAction* show = window.findChild<QAction*>("mnuzeig");
+        QAction* show = window->findChild<QAction*>("mnuzeig");
 
         for (auto _ : state) {
             state.PauseTiming();
             std::filesystem::copy_file(fullLog, log, std::filesystem::copy_options::overwrite_existing);
             state.ResumeTiming();
             show->trigger();
-            window.findChild<QWidget*>("picErgebnis")->repaint(); // built on the first opening
+            window->findChild<QWidget*>("picErgebnis")->repaint(); // built on the first opening
         }
     }
     QDir::setCurrent(previousFolder);

@@ -1,4 +1,5 @@
 #include "FuzzCheck.h"
+#include "ProgramRecordLabels.h"
 
 #include "drill/ScoreRecord.h"
 #include "drill/ScoreRecordParser.h"
@@ -19,16 +20,7 @@ using fuzz::require;
 
 const std::vector<drill::RecordLabel>& labels()
 {
-    static const std::vector<drill::RecordLabel> known {
-        { "Addieren (", 22 },
-        { "Multiplizieren (", 15 },
-        { "Kürzen (", 26 },
-        { "Gemischte Zahlen (", 10 },
-        { "Brüche in Prozent (", 10 },
-        { "Anteil in Prozent (", 11 },
-        { "Anteil als Bruch (", 12 },
-        { "Größen (", 24 },
-    };
+    static const std::vector<drill::RecordLabel> known = testing_support::programRecordLabels();
     return known;
 }
 

@@ -4,8 +4,7 @@
 //
 // Usage: huge_log_viewer FOLDER   (the log is FOLDER/score.txt)
 
-#include "ShellFakes.h"
-#include "WindowFakes.h"
+#include "FakeShell.h"
 #include "app/Hauptseite.h"
 #include "drill/ScoreLog.h"
 
@@ -19,6 +18,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -46,19 +46,13 @@ int main(int argc, char** argv)
     settings.write("\"" + QFile::encodeName(folder) + "\"\r\n");
     settings.close();
 
-    testing_support::WindowTestServices services;
-    testing_support::ScriptedDialogs dialogs;
-    testing_support::RecordingPrinter printer;
-    testing_support::FakeProgressViews progress;
-    drill::ScoreKeeper scoreLog(services.session);
-    app::Hauptseite window(app::ShellServices { services.session, services.forWindow(), dialogs, printer,
-        progress, scoreLog, work.filePath("appdata"), [] {} });
-    window.start();
-    QAction* show = window.findChild<QAction*>(QStringLiteral("mnuzeig"));
+    testing_support::FakeShell shell;
+    const std::unique_ptr<app::Hauptseite> window = shell.startMainWindow(work.filePath("appdata"));
+    QAction* show = window->findChild<QAction*>(QStringLiteral("mnuzeig"));
 
     const auto opening = std::chrono::steady_clock::now();
     show->trigger();
-    QWidget* viewer = window.findChild<QWidget*>(QStringLiteral("picErgebnis"));
+    QWidget* viewer = window->findChild<QWidget*>(QStringLiteral("picErgebnis"));
     viewer->repaint();
     const double opened = millisecondsSince(opening);
     const auto repainting = std::chrono::steady_clock::now();

@@ -1,10 +1,8 @@
 #pragma once
 
+#include "FakeShell.h"
+#include "NamedChild.h"
 #include "NumberedRecords.h"
-#include "ShellFakes.h"
-#include "WindowFakes.h"
-#include "app/Hauptseite.h"
-#include "drill/ScoreLog.h"
 #include "ui/PictureArea.h"
 
 #include <QAction>
@@ -52,31 +50,19 @@ private:
 };
 
 // A main window over fake dialogs, printer and program end, in its own working directory.
-class ShellTest : public ::testing::Test {
+class ShellTest : public ::testing::Test, protected FakeShell {
 protected:
     ~ShellTest() override { window.reset(); }
 
     app::Hauptseite& startWindow()
     {
-        window = std::make_unique<app::Hauptseite>(app::ShellServices {
-            services.session,
-            services.forWindow(),
-            dialogs,
-            printer,
-            progressViews,
-            scoreLog,
-            work.filePath(QStringLiteral("appdata")),
-            [this] { ++programEnds; },
-        });
-        window->start();
+        window = startMainWindow(work.filePath(QStringLiteral("appdata")), [this] { ++programEnds; });
         return *window;
     }
 
     template <typename Child> Child* child(const QString& name) const
     {
-        auto* found = window->findChild<Child*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+        return testing_support::namedChild<Child>(*window, name);
     }
     QAction* action(const QString& name) const { return child<QAction>(name); }
     ui::PictureArea* picture(const QString& name) const { return child<ui::PictureArea>(name); }
@@ -89,11 +75,6 @@ protected:
     }
 
     TemporaryWorkingDirectory work;
-    WindowTestServices services;
-    drill::ScoreKeeper scoreLog { services.session };
-    ScriptedDialogs dialogs;
-    RecordingPrinter printer;
-    FakeProgressViews progressViews;
     int programEnds = 0;
     std::unique_ptr<app::Hauptseite> window;
 };

@@ -1,4 +1,5 @@
 #include "drill/ScoreRecordParser.h"
+#include "ProgramRecordLabels.h"
 #include "drill/ScoreRecord.h"
 
 #include <gtest/gtest.h>
@@ -19,21 +20,6 @@ void PrintTo(const ParsedRecord& record, std::ostream* out)
 }
 
 namespace {
-
-// The eight windows' labels and gaps, in the order of the main window's menu "Auswahl".
-std::vector<RecordLabel> programLabels()
-{
-    return {
-        { "Addieren (", 22 },
-        { "Multiplizieren (", 15 },
-        { "Kürzen (", 26 },
-        { "Gemischte Zahlen (", 10 },
-        { "Brüche in Prozent (", 10 },
-        { "Anteil in Prozent (", 11 },
-        { "Anteil als Bruch (", 12 },
-        { "Größen (", 24 },
-    };
-}
 
 // A record as the log reader returns it, and its parts; nothing for a line that is no record.
 struct RecordCase {
@@ -196,7 +182,7 @@ class ScoreRecordTable : public ::testing::TestWithParam<RecordCase> { };
 
 TEST_P(ScoreRecordTable, ReadsRecordsIntoTheirPartsAndCountsTheRest)
 {
-    const ScoreRecordParser parser(programLabels());
+    const ScoreRecordParser parser(testing_support::programRecordLabels());
     EXPECT_EQ(parser.parse(GetParam().record), GetParam().parts) << GetParam().record;
     const ParsedLog log = parser.parseAll({ GetParam().record });
     const bool readable = GetParam().parts.has_value();
@@ -209,8 +195,8 @@ INSTANTIATE_TEST_SUITE_P(ScoreRecordParser, ScoreRecordTable, ::testing::ValuesI
 
 TEST(ScoreRecordParser, ReadsBackWhatTheWindowsCompose)
 {
-    const ScoreRecordParser parser(programLabels());
-    const std::vector<RecordLabel> labels = programLabels();
+    const ScoreRecordParser parser(testing_support::programRecordLabels());
+    const std::vector<RecordLabel> labels = testing_support::programRecordLabels();
     for (std::size_t exercise = 0; exercise < labels.size(); ++exercise) {
         for (const double duration : { -5.0, 0.4, 59.9, 187.6, 725.0, 7384.2 }) {
             for (const auto& [tasks, errors] :
@@ -242,7 +228,7 @@ TEST(ScoreRecordParser, TellsExercisesApartByTheLabelsItIsGiven)
 
 TEST(ScoreRecordParser, KeepsTheLogsOrderAndCountsTheLinesBetween)
 {
-    const ScoreRecordParser parser(programLabels());
+    const ScoreRecordParser parser(testing_support::programRecordLabels());
     const ParsedLog log = parser.parseAll(
         { recordCases[2].record, "Runde 1", recordCases[0].record, "", recordCases[24].record });
     ASSERT_EQ(log.records.size(), 3U);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NamedChild.h"
 #include "WindowFakes.h"
 #include "drill/NumberText.h"
 #include "exercises/BoxGroups.h"
@@ -37,9 +38,7 @@ protected:
 
     template <typename Widget = QWidget> Widget* child(const QString& name) const
     {
-        auto* found = window->findChild<Widget*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+        return testing_support::namedChild<Widget>(*window, name);
     }
 
     ui::AnswerBox* box(int index) const

@@ -1,4 +1,5 @@
 
+#include "NamedChild.h"
 #include "WindowFakes.h"
 #include "drill/NumberText.h"
 #include "ui/AnswerBox.h"
@@ -17,9 +18,7 @@ class AddiereWindowTest : public ::testing::Test {
 protected:
     template <typename Widget = QWidget> Widget* child(const QString& name) const
     {
-        auto* found = window->findChild<Widget*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+        return testing_support::namedChild<Widget>(*window, name);
     }
     QString text(const QString& name) const { return child<QLabel>(name)->text(); }
     ui::AnswerBox* focusedBox() const { return qobject_cast<ui::AnswerBox*>(window->focusWidget()); }

@@ -1,4 +1,5 @@
 #include "app/progress/ProgressWindow.h"
+#include "NamedChild.h"
 #include "ScoreLogText.h"
 #include "app/ScoredExercises.h"
 #include "app/progress/SummaryTable.h"
@@ -131,9 +132,7 @@ protected:
 
     template <typename Child> Child* child(const QString& name) const
     {
-        auto* found = window->findChild<Child*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+        return testing_support::namedChild<Child>(*window, name);
     }
 
     QStringList exercisesOffered() const

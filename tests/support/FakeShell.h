@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ShellFakes.h"
+#include "WindowFakes.h"
+#include "app/Hauptseite.h"
+#include "drill/ScoreLog.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace testing_support {
+
+// What a main window runs over in tests and benchmarks: fake window services, dialogs, printer
+// and progress views, and a real score log keeper.
+struct FakeShell {
+    WindowTestServices services;
+    drill::ScoreKeeper scoreLog { services.session };
+    ScriptedDialogs dialogs;
+    RecordingPrinter printer;
+    FakeProgressViews progressViews;
+
+    // A started main window over these; `programEnd` runs where the program would end.
+    std::unique_ptr<app::Hauptseite> startMainWindow(
+        const QString& appDataFolder, std::function<void()> programEnd = [] {})
+    {
+        auto window = std::make_unique<app::Hauptseite>(app::ShellServices {
+            services.session,
+            services.forWindow(),
+            dialogs,
+            printer,
+            progressViews,
+            scoreLog,
+            appDataFolder,
+            std::move(programEnd),
+        });
+        window->start();
+        return window;
+    }
+};
+
+} // namespace testing_support
