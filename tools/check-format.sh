@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# Fails, naming them, when C++ files differ from what clang-format 14 makes of them with the
-# repository's .clang-format. Run by CTest; `clang-format -i FILE` puts a named file right.
+# Fails, naming them, when C++ files differ from what the installed clang-format makes of them
+# with the repository's .clang-format. Its options are chosen so that versions 14 (Debian 12) and
+# 19 (Debian 13) lay the tree out alike. Run by CTest; `clang-format -i FILE` puts a named file
+# right.
 # Checks the files git knows of or would add (none under build/), or every one in a tree
 # without git.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-# Another major version lays some code out differently, so only 14 can judge.
-formatter=$(command -v clang-format-14 || command -v clang-format || true)
-[ -n "$formatter" ] || { echo "clang-format 14 is not installed (tools/setup.sh installs it)" >&2; exit 1; }
-"$formatter" --version | grep -q 'version 14\.' || { echo "$formatter is not version 14" >&2; exit 1; }
+formatter=$(command -v clang-format || true)
+[ -n "$formatter" ] || { echo "clang-format is not installed (tools/setup.sh installs it)" >&2; exit 1; }
+version=$("$formatter" --version)
 
 list_files() {
     if git rev-parse --is-inside-work-tree > /dev/null 2>&1; then
@@ -28,7 +29,7 @@ report=$("$formatter" --style=file --dry-run --Werror --ferror-limit=1 "${files[
 unformatted=$(sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' <<< "$report" |
     LC_ALL=C sort -u)
 if [ -n "$unformatted" ]; then
-    echo "Not formatted with clang-format 14 (run clang-format -i on each):"
+    echo "Not formatted as $version lays them out (run clang-format -i on each):"
     sed 's/^/  /' <<< "$unformatted"
     exit 1
 fi
@@ -37,4 +38,4 @@ if [ "$status" -ne 0 ]; then
     echo "clang-format failed (exit code $status)"
     exit 1
 fi
-echo "All ${#files[@]} C++ files are formatted."
+echo "All ${#files[@]} C++ files are formatted as $version lays them out."

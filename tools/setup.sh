@@ -26,7 +26,7 @@ test_packages=(
     # GoogleTest and Google Benchmark
     libgtest-dev
     libbenchmark-dev
-    # checking the formatting of the C++ files (version 14, as on Debian 12)
+    # checking the formatting of the C++ files (Debian 12 has version 14, Debian 13 version 19)
     clang-format
     # checking the menu entry and the AppStream metadata, building the .deb and checking it
     desktop-file-utils
@@ -34,9 +34,10 @@ test_packages=(
     dpkg-dev
     file
     lintian
-    # clang's libFuzzer, for fuzz/run.sh
+    # clang, for fuzz/run.sh; its libFuzzer runtime is added below, named after clang's version
     clang
-    libclang-rt-14-dev
+    # rebuilds that compile only what changed, in any checkout
+    ccache
     # mkfs.ext4, for the score log's power cut test
     e2fsprogs
     # the desktop tests: an X server, a window manager, the accessibility bus with a listener on
@@ -72,21 +73,30 @@ everything)
 *) usage ;;
 esac
 
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
+# Installs those of the named packages that are missing.
+install_missing() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
     echo "Installing: ${missing[*]}"
-    sudo_cmd=()
+    local sudo_cmd=()
     [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
     # Waits for another apt run (a parallel build, an unattended upgrade) instead of failing.
     # What the packages merely recommend (a GTK theme for Qt, systemd, manual pages, ...) is
     # left out: the lists above name everything that is used.
-    apt_options=(-o DPkg::Lock::Timeout=600)
+    local apt_options=(-o DPkg::Lock::Timeout=600)
     "${sudo_cmd[@]}" apt-get "${apt_options[@]}" update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get "${apt_options[@]}" install -y -qq \
         --no-install-recommends "${missing[@]}"
+}
+
+install_missing "${packages[@]}"
+# clang's libFuzzer runtime lies in a package named after clang's major version
+# (libclang-rt-14-dev on Debian 12, libclang-rt-19-dev on Debian 13): the installed clang names it.
+if [ "$profile" = everything ]; then
+    install_missing "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
 fi
 
 root=$(cd "$(dirname "$0")/.." && pwd)

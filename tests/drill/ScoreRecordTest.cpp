@@ -58,10 +58,10 @@ TEST(ScoreRecordLayout, SelectionAndLevelAreBareDigits)
     result.selection = 4;
     result.level = 1;
 
-    const std::string record = composeScoreRecord(result);
+    std::string start = "12.12.2026";
+    start.append(blanks(8)).append("Multiplizieren (4)").append(blanks(15)).append("1");
 
-    EXPECT_EQ(record.substr(0, 10 + 8 + 18 + 15 + 1),
-        "12.12.2026" + blanks(8) + "Multiplizieren (4)" + blanks(15) + "1");
+    EXPECT_EQ(composeScoreRecord(result).substr(0, start.size()), start);
 }
 
 // The columns after the level are right-aligned: the gaps shrink as the numbers grow.

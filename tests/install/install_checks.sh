@@ -8,7 +8,11 @@
 #   start-build BUILD_DIR PROBE_DIR   the same for the program in the build folder
 #   deb   BUILD_DIR OUT_DIR  builds the .deb into OUT_DIR and checks its dependencies, its files and
 #                            that its changelog describes its version
-#   lintian OUT_DIR          runs lintian on the .deb in OUT_DIR: no error and no warning may remain
+#   lintian OUT_DIR          runs lintian on the .deb in OUT_DIR: no error, no warning and no
+#                            hardening tag may remain
+#   lintian-refuses-unhardened OUT_DIR   checks that the lintian check fails on hardening tags
+#   hardening ROOT           checks that the installed program and module are built as Debian
+#                            builds its own (PIE, RELRO bound now, stack protector, fortified calls)
 # MZ_PRIVATE_LIBDIR names the folder of the program's modules under the prefix
 # (lib/<multiarch>/mathezorpel); expected_files.txt writes it @PRIVATE_LIBDIR@.
 set -euo pipefail
@@ -96,8 +100,9 @@ check_deb() {
     dpkg-deb --info "$deb"
     [ "$(dpkg-deb --field "$deb" Package)" = mathezorpel ] || fail "the package is not called mathezorpel"
     depends=$(dpkg-deb --field "$deb" Depends)
+    # Debian 13 names the Qt libraries with the suffix of its 64-bit time ABI (libqt6core6t64).
     for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6charts6 fonts-liberation; do
-        grep -Eq "(^|, )$package( |,|$)" <<< "$depends" || fail "Depends lacks $package: $depends"
+        grep -Eq "(^|, )$package(t64)?( |,|$)" <<< "$depends" || fail "Depends lacks $package: $depends"
     done
     dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | expect_files "the .deb"
     # A new version needs its own entry in packaging/changelog.Debian.
@@ -108,10 +113,57 @@ check_deb() {
 }
 
 # Tags are suppressed only through the overrides the package itself ships (see packaging/).
+# Hardening tags are only information to lintian; here they fail as well.
 check_lintian() {
-    local deb
+    local deb report status=0
     deb=$(find_deb "$1")
-    lintian --fail-on error,warning --display-info "$deb" || fail "lintian finds errors or warnings in $deb"
+    report=$(lintian --fail-on error,warning --display-info "$deb") || status=$?
+    [ -z "$report" ] || echo "$report"
+    ! grep -q ' hardening-' <<< "$report" || fail "lintian finds a binary in $deb built without hardening"
+    [ "$status" -eq 0 ] || fail "lintian finds errors or warnings in $deb"
+}
+
+# The lintian check must refuse a package whose program is built without hardening: builds one
+# into OUT_DIR and expects exactly that refusal.
+check_lintian_refuses_unhardened() {
+    local out=$1 package=$1/package verdict
+    rm -rf "$out"
+    mkdir -p "$package/DEBIAN" "$package/usr/bin"
+    printf '%s\n' '#include <cstdio>' '#include <cstring>' \
+        'int main(int, char** argv) { char name[64]; std::strcpy(name, argv[0]); std::puts(name); }' > "$out/main.cpp"
+    g++ -O2 -fno-stack-protector -U_FORTIFY_SOURCE -no-pie -Wl,-z,lazy -o "$package/usr/bin/unhardened" "$out/main.cpp"
+    cat > "$package/DEBIAN/control" <<CONTROL
+Package: unhardened
+Version: 1.0
+Architecture: $(dpkg --print-architecture)
+Maintainer: Nobody <nobody@example.org>
+Description: a program built without hardening
+ It only prints its name.
+CONTROL
+    dpkg-deb --build --root-owner-group "$package" "$out" > /dev/null
+    rm -rf "$package"
+    verdict=$( (check_lintian "$out") 2>&1) && fail "the lintian check passed an unhardened package"
+    grep -q "FAIL: lintian finds a binary in .* built without hardening" <<< "$verdict" \
+        || fail "the lintian check refused the unhardened package for another reason: $verdict"
+    echo "refused as unhardened"
+}
+
+# What hardening-check reports, read off the ELF headers with readelf alone.
+check_hardening() {
+    local root=$1 binary dynamic symbols
+    for binary in "$root/usr/bin/mathezorpel" "$root/usr/$progress_module"; do
+        dynamic=$(readelf -d -W "$binary")
+        symbols=$(readelf --dyn-syms -W "$binary")
+        readelf -l -W "$binary" | grep -q 'GNU_RELRO' || fail "$binary has no read-only relocations (RELRO)"
+        grep -Eq '\(BIND_NOW\)|\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<< "$dynamic" \
+            || fail "$binary binds its symbols lazily (no -z now)"
+        grep -q '__stack_chk_fail' <<< "$symbols" || fail "$binary has no stack protector"
+    done
+    # The module has no call that could be fortified (see packaging/lintian-overrides).
+    grep -Eq ' __[a-z_]+_chk(@|$)' <<< "$(readelf --dyn-syms -W "$root/usr/bin/mathezorpel")" \
+        || fail "the program calls no fortified function"
+    readelf -h "$root/usr/bin/mathezorpel" | grep -Eq 'Type:[[:space:]]+DYN' || fail "the program is not position independent"
+    grep -Eq '\(FLAGS_1\).*PIE' <<< "$(readelf -d -W "$root/usr/bin/mathezorpel")" || fail "the program is not a PIE"
 }
 
 case ${1:-} in
@@ -120,8 +172,10 @@ start) check_start "$2" "$3" ;;
 start-build) check_start_build "$2" "$3" ;;
 deb) check_deb "$2" "$3" ;;
 lintian) check_lintian "$2" ;;
+hardening) check_hardening "$2" ;;
+lintian-refuses-unhardened) check_lintian_refuses_unhardened "$2" ;;
 *)
-    echo "Usage: $0 tree BUILD_DIR ROOT | start ROOT PROBE_DIR | start-build BUILD_DIR PROBE_DIR | deb BUILD_DIR OUT_DIR | lintian OUT_DIR" >&2
+    echo "Usage: $0 tree BUILD_DIR ROOT | start ROOT PROBE_DIR | start-build BUILD_DIR PROBE_DIR | deb BUILD_DIR OUT_DIR | lintian OUT_DIR | hardening ROOT" >&2
     exit 2
     ;;
 esac

@@ -445,7 +445,8 @@ TEST_F(ProgressWindowTest, TabReachesEveryControlInOrderAndEscapeCloses)
 {
     writeLog("score.txt", handMadeLog());
     openOn("score.txt");
-    QApplication::setActiveWindow(window.get());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     child<QComboBox>("cmbUebung")->setFocus();
 
     QStringList reached { QApplication::focusWidget()->objectName() };

@@ -381,7 +381,8 @@ TEST(MultipliziereExponentForm, TinyProductIsShownAndTypedAlike)
 
 TEST(MultipliziereSettings, StartingBudgetFollowsTheDifficulty)
 {
-    const drill::WindowSettings& settings = MultipliziereExercise().settings();
+    const MultipliziereExercise exercise;
+    const drill::WindowSettings& settings = exercise.settings();
     const std::vector<std::pair<int, double>> budgets { { 1, 150 }, { 2, 170 }, { 3, 190 }, { 4, 130 } };
 
     for (const auto& [difficulty, budget] : budgets)

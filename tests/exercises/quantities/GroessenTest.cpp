@@ -44,7 +44,8 @@ TEST(GroessenSettings, BudgetsGrowForTwoUnitsAndForTheUnitBetween)
 
 TEST(GroessenSettings, RecordsTheDifficultyUnderItsOwnLabel)
 {
-    const drill::WindowSettings& settings = GroessenExercise().settings();
+    const GroessenExercise exercise;
+    const drill::WindowSettings& settings = exercise.settings();
     EXPECT_EQ(settings.scoreLabel, "Größen (");
     EXPECT_EQ(settings.scoreGap, 24);
     EXPECT_EQ(settings.boxCount, 20);

@@ -289,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(Typed, AnteilBruchNumberCheck,
 
 TEST(AnteilBruchSettings, GemischtHasFifteenSecondsLessOnEveryDifficulty)
 {
-    const drill::WindowSettings& settings = AnteilBruchExercise().settings();
+    const AnteilBruchExercise exercise;
+    const drill::WindowSettings& settings = exercise.settings();
     const double full[] { 90, 120, 150 };
     for (int difficulty = 1; difficulty <= 3; ++difficulty)
         for (int variant = 0; variant <= 4; ++variant)

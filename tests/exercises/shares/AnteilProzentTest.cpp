@@ -280,7 +280,8 @@ INSTANTIATE_TEST_SUITE_P(Typed, AnteilProzentCheck,
 
 TEST(AnteilProzentSettings, BudgetDependsOnTheDifficultyAlone)
 {
-    const drill::WindowSettings& settings = AnteilProzentExercise().settings();
+    const AnteilProzentExercise exercise;
+    const drill::WindowSettings& settings = exercise.settings();
     for (int variant = 0; variant <= 3; ++variant) {
         EXPECT_EQ(settings.initialBudget(1, variant), 75);
         EXPECT_EQ(settings.initialBudget(2, variant), 100);
