@@ -7,18 +7,7 @@ namespace drill {
 namespace {
 constexpr double timePenaltyShare = 0.4;
 constexpr int lastPlayedLevel = finalLevel - 1;
-// The bar turns from red towards violet, a step of blue for each level.
-constexpr Rgb firstLevelColour { 255, 0, 0 };
-constexpr int blueStepPerLevel = 40;
 } // namespace
-
-Rgb levelColour(int level, Rgb unchanged)
-{
-    if (level < 1 || level > lastPlayedLevel)
-        return unchanged;
-    return { firstLevelColour.red, firstLevelColour.green,
-        firstLevelColour.blue + blueStepPerLevel * (level - 1) };
-}
 
 RoundEngine::RoundEngine(const Exercise& exercise, RoundServices services)
     : exercise_(exercise)
@@ -65,8 +54,8 @@ void RoundEngine::start()
     newPage();
     state_.rowIndex = 0;
     openRow();
-    view_.barHeight = fullBarHeight;
-    view_.barColour = levelColour(1, view_.barColour);
+    view_.timeLeft = 1;
+    applyLevelColour();
     showLevel();
     view_.summary = {};
 }
@@ -197,7 +186,7 @@ void RoundEngine::updateTimeBar()
         announceLevel("Zeit abgelaufen");
         return;
     }
-    view_.barHeight = static_cast<float>((1 - used / state_.pageBudget) * fullBarHeight);
+    view_.timeLeft = 1 - used / state_.pageBudget;
 }
 
 void RoundEngine::completePage()
@@ -207,7 +196,7 @@ void RoundEngine::completePage()
         endRound();
     state_.pageStart = services_.clock.now();
     state_.pageBudget *= budgetFactor;
-    view_.barHeight = fullBarHeight;
+    view_.timeLeft = 1;
     applyLevelColour();
     showLevel();
     if (state_.running)
@@ -221,12 +210,17 @@ void RoundEngine::dropLevel()
         state_.pageBudget /= budgetFactor;
     }
     state_.pageStart = services_.clock.now();
-    view_.barHeight = fullBarHeight;
+    view_.timeLeft = 1;
     applyLevelColour();
     showLevel();
 }
 
-void RoundEngine::applyLevelColour() { view_.barColour = levelColour(state_.level, view_.barColour); }
+// Levels beyond the played ones keep the colour they find.
+void RoundEngine::applyLevelColour()
+{
+    if (state_.level >= 1 && state_.level <= lastPlayedLevel)
+        view_.colourLevel = state_.level;
+}
 
 void RoundEngine::showLevel() { view_.levelText = toLocaleText(state_.level); }
 

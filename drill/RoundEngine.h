@@ -12,16 +12,7 @@
 
 namespace drill {
 
-inline constexpr float fullBarHeight = 3300.0f; // twips
 inline constexpr double budgetFactor = 0.92;
-inline constexpr int finalLevel = 8;
-
-struct Rgb {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-    bool operator==(const Rgb&) const = default;
-};
 
 enum class Mark { Empty, Right, Wrong };
 
@@ -49,8 +40,10 @@ struct WindowView {
     int openBox = -1; // the one enabled answer box, -1 for none
     std::array<Mark, rowsPerPage> marks {};
     std::array<std::string, rowsPerPage> hints {}; // empty: the row's hint label is hidden
-    float barHeight = fullBarHeight;
-    Rgb barColour { 255, 0, 0 };
+    double timeLeft = 1; // the share of the page's time left, as the time bar shows it
+    // The level whose colour the bar and the level show: the level while the round runs, and
+    // still the last one played once the round is finished.
+    int colourLevel = 1;
     std::string levelText;
     bool selectionEnabled = true; // option buttons and variant list
     bool backVisible = true; // `Zurück`
@@ -119,7 +112,5 @@ private:
     WindowView view_;
     std::vector<int> rowEntryBoxes_; // the boxes opened for the current try at a row
 };
-
-Rgb levelColour(int level, Rgb unchanged);
 
 } // namespace drill

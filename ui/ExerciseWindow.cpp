@@ -1,6 +1,7 @@
 #include "ui/ExerciseWindow.h"
 
 #include "ui/AnswerBox.h"
+#include "ui/FixedWindow.h"
 #include "ui/ScreenFit.h"
 
 #include <QCloseEvent>
@@ -13,13 +14,11 @@ namespace ui {
 
 namespace {
 constexpr int tickMilliseconds = 1000;
-constexpr Qt::WindowFlags exerciseWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 } // namespace
 
 ExerciseWindow::ExerciseWindow(std::unique_ptr<drill::Exercise> rules, const WindowServices& services,
     const FrameDescription& description, const TaskLayout& layOut, QWidget* parent)
-    : QWidget(parent, exerciseWindowFlags)
+    : QWidget(parent, fixedWindowFlags)
     , exercise_(std::move(rules))
     , random_(services.makeRandom())
     , engine_(std::make_unique<drill::RoundEngine>(*exercise_,

@@ -94,7 +94,7 @@ TEST_F(RoundEngineTest, StartOpensTheFirstRowOfAFreshPage)
     EXPECT_FALSE(view().backVisible);
     EXPECT_FALSE(view().selectionEnabled);
     EXPECT_EQ(view().levelText, "1");
-    EXPECT_EQ(view().barColour, (drill::Rgb { 255, 0, 0 }));
+    EXPECT_EQ(view().colourLevel, 1);
 }
 
 TEST_F(RoundEngineTest, EveryPageIsDrawnForTheSelectionOfItsRound)
@@ -156,7 +156,7 @@ TEST_F(RoundEngineTest, RightAnswersMoveDownTheRowsAndACompletedPageRaisesTheLev
     EXPECT_EQ(state().level, 2);
     EXPECT_EQ(view().levelText, "2");
     EXPECT_DOUBLE_EQ(state().pageBudget, 90 * 0.92);
-    EXPECT_EQ(view().barColour, (drill::Rgb { 255, 0, 40 }));
+    EXPECT_EQ(view().colourLevel, 2);
     EXPECT_EQ(view().openBox, 0);
     EXPECT_EQ(view().marks, (std::array<Mark, 5> {}));
     EXPECT_EQ(exercise.pagesMade, 2);
@@ -174,7 +174,7 @@ TEST_F(RoundEngineTest, WrongAnswerInTheFirstHalfCostsFortyPercentOfTheBudget)
     EXPECT_EQ(state().errorCount, 1);
     EXPECT_EQ(state().level, 1);
     EXPECT_DOUBLE_EQ(services.clock.now() - state().pageStart, 46);
-    EXPECT_FLOAT_EQ(view().barHeight, static_cast<float>((1 - 46.0 / 90) * 3300));
+    EXPECT_DOUBLE_EQ(view().timeLeft, 1 - 46.0 / 90);
 }
 
 TEST_F(RoundEngineTest, TwoEarlyWrongAnswersCostTimeAndAThirdDropsTheLevel)
@@ -202,7 +202,7 @@ TEST_F(RoundEngineTest, WrongAnswerInTheSecondHalfDropsTheLevel)
     EXPECT_EQ(state().level, 1);
     EXPECT_DOUBLE_EQ(state().pageBudget, 90);
     EXPECT_EQ(view().levelText, "1");
-    EXPECT_EQ(view().barHeight, drill::fullBarHeight);
+    EXPECT_EQ(view().timeLeft, 1);
     EXPECT_EQ(exercise.pagesMade, 2) << "a level drop keeps the page";
 }
 
@@ -213,14 +213,14 @@ TEST_F(RoundEngineTest, TheBarShrinksWithTimeAndATimeoutDropsTheLevel)
     answerRight();
     services.clock.advance(41.4);
     engine.tick();
-    EXPECT_FLOAT_EQ(view().barHeight, 1650);
+    EXPECT_NEAR(view().timeLeft, 0.5, 1e-9) << "82.8 s budget, 41.4 s used";
     services.clock.advance(41.39);
     engine.tick();
     EXPECT_EQ(state().level, 2) << "just inside the budget";
     services.clock.advance(0.02);
     engine.tick();
     EXPECT_EQ(state().level, 1);
-    EXPECT_EQ(view().barHeight, drill::fullBarHeight);
+    EXPECT_EQ(view().timeLeft, 1);
     EXPECT_EQ(view().marks[0], Mark::Right) << "the same page stays";
     EXPECT_EQ(view().openBox, 1);
 }
@@ -243,7 +243,7 @@ TEST_F(RoundEngineTest, KeysRefreshTheBarAndMayDropTheLevelBeforeTheAnswerIsJudg
     EXPECT_EQ(state().pageStart, services.clock.now());
     services.clock.advance(30);
     EXPECT_EQ(engine.keyPressed(0, U'.'), KeyAction::TypeComma);
-    EXPECT_FLOAT_EQ(view().barHeight, static_cast<float>((1 - 30.0 / 90) * 3300));
+    EXPECT_DOUBLE_EQ(view().timeLeft, 1 - 30.0 / 90);
 }
 
 TEST_F(RoundEngineTest, AnnouncesEveryVerdictLevelChangeAndTheEndOfTheRound)
@@ -278,7 +278,7 @@ TEST_F(RoundEngineTest, WithTimingOffTheBarStaysFullButWrongAnswersStillCost)
     services.clock.advance(500);
     engine.tick();
     EXPECT_EQ(state().level, 2);
-    EXPECT_EQ(view().barHeight, drill::fullBarHeight);
+    EXPECT_EQ(view().timeLeft, 1);
     answerWrong();
     EXPECT_EQ(state().level, 1);
 }
@@ -294,7 +294,7 @@ TEST_F(RoundEngineTest, EnterOnEmptyOrMalformedTextDoesNothing)
     }
     EXPECT_EQ(state().errorCount, 0);
     EXPECT_EQ(view().openBox, 0);
-    EXPECT_EQ(view().barHeight, drill::fullBarHeight) << "no time refresh either";
+    EXPECT_EQ(view().timeLeft, 1) << "no time refresh either";
 }
 
 TEST_F(RoundEngineTest, EnterNormalisesTheTextBeforeTheCheck)
@@ -315,8 +315,8 @@ TEST_F(RoundEngineTest, CompletingLevelSevenEndsTheRoundWithEveryControlInItsFin
     EXPECT_FALSE(state().running);
     EXPECT_EQ(state().level, 8);
     EXPECT_EQ(view().levelText, "8");
-    EXPECT_EQ(view().barHeight, drill::fullBarHeight);
-    EXPECT_EQ(view().barColour, (drill::Rgb { 255, 0, 240 }));
+    EXPECT_EQ(view().timeLeft, 1);
+    EXPECT_EQ(view().colourLevel, 7) << "the last level played keeps its colour";
     EXPECT_EQ(view().openBox, -1);
     EXPECT_EQ(view().startStopCaption, "Start");
     EXPECT_EQ(view().focus, WindowView::Focus::StartStop);
@@ -528,16 +528,6 @@ TEST(RoundEngineHints, StartShowsTheHintsOfTheFreshPageOnly)
     ASSERT_EQ(round.hint(0), "Kürzen(4/2)") << "the ended round keeps its hints on show";
     round.engine.startStop();
     EXPECT_EQ(round.hint(0), "Schätze!");
-}
-
-TEST(LevelColour, RisesInBlueFromRedAndLeavesOtherLevelsUnchanged)
-{
-    const drill::Rgb previous { 1, 2, 3 };
-    EXPECT_EQ(drill::levelColour(1, previous), (drill::Rgb { 255, 0, 0 }));
-    EXPECT_EQ(drill::levelColour(4, previous), (drill::Rgb { 255, 0, 120 }));
-    EXPECT_EQ(drill::levelColour(7, previous), (drill::Rgb { 255, 0, 240 }));
-    EXPECT_EQ(drill::levelColour(8, previous), previous);
-    EXPECT_EQ(drill::levelColour(0, previous), previous);
 }
 
 } // namespace
