@@ -41,7 +41,7 @@ concept LabelColumnId = std::is_enum_v<Column>;
 struct Page {
     Selection selection;
     std::map<int, RowTexts> labels; // by label column id; a page fills only its own columns
-    std::vector<std::string> boxTexts;
+    std::vector<std::string> boxTexts; // what a fresh page's boxes show; the engine takes them over
     std::vector<double> expected;
     std::array<int, rowsPerPage> rowType {};
     std::array<std::string, rowsPerPage> hints {}; // shown beside the rows of a fresh page

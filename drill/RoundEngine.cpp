@@ -2,6 +2,8 @@
 
 #include "drill/NumberText.h"
 
+#include <utility>
+
 namespace drill {
 
 namespace {
@@ -34,9 +36,21 @@ void RoundEngine::startStop()
         endRound();
     else
         start();
+    viewChanged();
 }
 
-void RoundEngine::tick() { updateTimeBar(); }
+void RoundEngine::tick()
+{
+    updateTimeBar();
+    viewChanged();
+}
+
+void RoundEngine::viewChanged()
+{
+    const ViewChange change = std::exchange(change_, {});
+    if (listener_)
+        listener_(view_, change);
+}
 
 void RoundEngine::start()
 {
@@ -65,7 +79,8 @@ void RoundEngine::newPage()
     view_.marks.fill(Mark::Empty);
     view_.page = exercise_.generatePage({ state_.difficulty, state_.variant }, services_.random);
     view_.hints = view_.page.hints;
-    view_.boxTexts = view_.page.boxTexts;
+    // From here on the view owns what the boxes hold; the page hands over what they show first.
+    view_.boxTexts = std::exchange(view_.page.boxTexts, {});
     view_.boxTexts.resize(static_cast<std::size_t>(exercise_.settings().boxCount));
 }
 
@@ -77,6 +92,13 @@ void RoundEngine::openRow()
 }
 
 KeyAction RoundEngine::keyPressed(int box, char32_t code)
+{
+    const KeyAction action = handleKey(box, code);
+    viewChanged();
+    return action;
+}
+
+KeyAction RoundEngine::handleKey(int box, char32_t code)
 {
     if (!state_.running || box != view_.openBox)
         return KeyAction::Discard;
@@ -262,12 +284,13 @@ void RoundEngine::closing()
     // nothing to record.
     if (state_.running && exercise_.settings().closeEndsRound)
         endRound();
+    viewChanged();
 }
 
 void RoundEngine::announce(std::string words)
 {
     view_.announcement = std::move(words);
-    ++view_.announcementCount;
+    change_.announced = true;
 }
 
 // A step that changed the level says so: "richtig, Stufe 3".
@@ -279,7 +302,7 @@ void RoundEngine::announceLevel(std::string_view what)
 void RoundEngine::focusOn(WindowView::Focus target)
 {
     view_.focus = target;
-    ++view_.focusRequest;
+    change_.focusMoved = true;
 }
 
 } // namespace drill

@@ -248,13 +248,16 @@ TEST_F(RoundEngineTest, KeysRefreshTheBarAndMayDropTheLevelBeforeTheAnswerIsJudg
 
 TEST_F(RoundEngineTest, AnnouncesEveryVerdictLevelChangeAndTheEndOfTheRound)
 {
+    std::vector<std::string> heard;
+    engine.whenViewChanges([&heard](const WindowView& shown, drill::ViewChange change) {
+        if (change.announced)
+            heard.push_back(shown.announcement);
+    });
     engine.startStop();
-    const auto heard = [this] { return std::pair { view().announcement, view().announcementCount }; };
     answerWrong();
-    const auto first = heard();
-    EXPECT_EQ(first.first, "falsch, noch einmal");
     answerWrong();
-    EXPECT_EQ(heard(), std::pair(first.first, first.second + 1)) << "the same words are said again";
+    EXPECT_EQ(heard, (std::vector<std::string> { "falsch, noch einmal", "falsch, noch einmal" }))
+        << "the same words are said again";
     completePage();
     EXPECT_EQ(view().announcement, "richtig, Stufe 2");
     answerRight();
@@ -268,6 +271,45 @@ TEST_F(RoundEngineTest, AnnouncesEveryVerdictLevelChangeAndTheEndOfTheRound)
         << "late: the level drops, here it stays 1";
     engine.startStop();
     EXPECT_EQ(view().announcement, view().summary.levelTimeText + " " + view().summary.countsText);
+}
+
+// One report per step that changes what the window shows, each saying whether the focus moves
+// and whether something is to be said.
+TEST_F(RoundEngineTest, TellsTheWindowOfEveryStepWithWhatItAsks)
+{
+    struct Report {
+        bool focusMoved;
+        bool announced;
+        WindowView::Focus focus;
+        bool operator==(const Report&) const = default;
+    };
+    std::vector<Report> reports;
+    engine.whenViewChanges([&reports](const WindowView& shown, drill::ViewChange change) {
+        reports.push_back({ change.focusMoved, change.announced, shown.focus });
+    });
+    const auto reportsOf = [&reports](const auto& step) {
+        reports.clear();
+        step();
+        return reports;
+    };
+    using Focus = WindowView::Focus;
+    EXPECT_EQ(reportsOf([this] { engine.selectDifficulty(2); }), std::vector<Report> {});
+    EXPECT_EQ(reportsOf([this] { engine.startStop(); }),
+        (std::vector<Report> { { true, false, Focus::AnswerBox } }));
+    EXPECT_EQ(
+        reportsOf([this] { engine.tick(); }), (std::vector<Report> { { false, false, Focus::AnswerBox } }));
+    EXPECT_EQ(reportsOf([this] { engine.keyPressed(0, U'9'); }),
+        (std::vector<Report> { { false, false, Focus::AnswerBox } }));
+    EXPECT_EQ(reportsOf([this] { engine.boxEdited(0, "9"); }), std::vector<Report> {})
+        << "the window already shows its own edit";
+    EXPECT_EQ(reportsOf([this] { engine.keyPressed(0, drill::keyEnter); }),
+        (std::vector<Report> { { true, true, Focus::AnswerBox } }))
+        << "a wrong answer keeps the focus in the box and takes it again";
+    EXPECT_EQ(
+        reportsOf([this] { engine.closing(); }), (std::vector<Report> { { true, true, Focus::StartStop } }));
+    EXPECT_EQ(
+        reportsOf([this] { engine.closing(); }), (std::vector<Report> { { false, false, Focus::StartStop } }))
+        << "with no round running, nothing moves and nothing is said";
 }
 
 TEST_F(RoundEngineTest, WithTimingOffTheBarStaysFullButWrongAnswersStillCost)

@@ -54,9 +54,9 @@ std::optional<QString> typedAnswer(double expected)
 }
 
 // The boxes the pupil fills in a row when every entry is right, in the order they open.
-std::vector<int> askedBoxes(const drill::Exercise& exercise, const drill::Page& page, int row)
+std::vector<int> askedBoxes(
+    const drill::Exercise& exercise, const drill::Page& page, std::vector<std::string> texts, int row)
 {
-    std::vector<std::string> texts = page.boxTexts;
     std::vector<int> asked { exercise.openingBox(page, row) };
     for (std::size_t step = 0; step < texts.size(); ++step) {
         const int box = asked.back();
@@ -118,7 +118,7 @@ protected:
     void answerOpenRowRight()
     {
         const int row = window->engine().state().rowIndex;
-        for (const int index : askedBoxes(window->exercise(), view().page, row)) {
+        for (const int index : askedBoxes(window->exercise(), view().page, view().boxTexts, row)) {
             QTest::keyClicks(box(index), QString::fromStdString(rightAnswer(index)));
             QTest::keyClick(box(index), Qt::Key_Return);
         }
@@ -243,7 +243,7 @@ TEST_P(ExerciseWindows, ShowEveryNumberOfTheirPagesWhole)
                         << "Zahl3_" << index << " cuts off " << given.toStdString();
                 }
                 for (int row = 0; row < drill::rowsPerPage; ++row)
-                    for (const int index : askedBoxes(window->exercise(), shown, row)) {
+                    for (const int index : askedBoxes(window->exercise(), shown, shown.boxTexts, row)) {
                         const auto typed = typedAnswer(shown.expected.at(static_cast<std::size_t>(index)));
                         if (typed) {
                             ASSERT_TRUE(fits(*box(index), *typed))
