@@ -15,7 +15,7 @@ RoundEngine::RoundEngine(const Exercise& exercise, RoundServices services)
     : exercise_(exercise)
     , services_(services)
 {
-    view_.boxTexts.assign(static_cast<std::size_t>(exercise.settings().boxCount), {});
+    view_.boxTexts.assign(static_cast<std::size_t>(exercise.settings().pageShape.boxCount), {});
 }
 
 void RoundEngine::selectDifficulty(int difficulty)
@@ -81,7 +81,7 @@ void RoundEngine::newPage()
     view_.hints = view_.page.hints;
     // From here on the view owns what the boxes hold; the page hands over what they show first.
     view_.boxTexts = std::exchange(view_.page.boxTexts, {});
-    view_.boxTexts.resize(static_cast<std::size_t>(exercise_.settings().boxCount));
+    view_.boxTexts.resize(static_cast<std::size_t>(exercise_.settings().pageShape.boxCount));
 }
 
 void RoundEngine::openRow()

@@ -25,7 +25,7 @@ ExerciseWindow::ExerciseWindow(std::unique_ptr<drill::Exercise> rules, const Win
           drill::RoundServices {
               services.clock, services.date, *random_, services.session, services.scores }))
     , content_(new QWidget(this))
-    , rows_(content_, exercise_->settings().boxCount, exercise_->settings().labelColumns)
+    , rows_(content_, exercise_->settings().pageShape)
 {
     setObjectName(description.windowName);
     setWindowTitle(description.caption);

@@ -27,7 +27,6 @@ public:
         static const WindowSettings counting {
             .scoreLabel = "Addieren (",
             .scoreGap = 22,
-            .boxCount = drill::rowsPerPage,
             .keyFilter = {},
             .initialBudget = drill::budgetByDifficulty<90, 115, 130>,
             .closeEndsRound = true,
@@ -432,7 +431,7 @@ public:
     {
         static const WindowSettings twoBoxes = [this] {
             WindowSettings settings = CountingExercise::settings();
-            settings.boxCount = 10;
+            settings.pageShape.boxCount = 10;
             return settings;
         }();
         return twoBoxes;
@@ -474,7 +473,7 @@ public:
         : firstBoxConfirmed_(firstBoxConfirmed)
     {
         settings_ = CountingExercise::settings();
-        settings_.boxCount = 10;
+        settings_.pageShape.boxCount = 10;
         settings_.rightAnswerHidesHint = rightAnswerHidesHint;
     }
     const WindowSettings& settings() const override { return settings_; }

@@ -88,7 +88,7 @@ protected:
     {
         return child<ui::AnswerBox>(QStringLiteral("Zahl3_%1").arg(index));
     }
-    int boxCount() const { return window->exercise().settings().boxCount; }
+    int boxCount() const { return window->exercise().settings().pageShape.boxCount; }
     const drill::WindowView& view() const { return window->engine().view(); }
     void tick() const { QMetaObject::invokeMethod(child<QTimer>(QStringLiteral("Timer1")), "timeout"); }
 
