@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -152,6 +153,18 @@ bool fits(const QWidget& control, const QString& text)
     return control.fontMetrics().horizontalAdvance(text) <= room;
 }
 
+// Keys typed into an open box of the windows of whole numbers: digits and backspace only.
+struct TypedKeys {
+    QString keys;
+    QString kept;
+    QString afterBackspace;
+};
+const std::map<QString, TypedKeys> typedKeysByWindow {
+    { QStringLiteral("kuerzen"),
+        { QStringLiteral("1,.-a2x 3"), QStringLiteral("123"), QStringLiteral("12") } },
+    { QStringLiteral("GemZahl"), { QStringLiteral("3,.-q1"), QStringLiteral("31"), QStringLiteral("3") } },
+};
+
 TEST_P(ExerciseWindows, TypedKeysPassTheWindowsKeyFilter)
 {
     QTest::mouseClick(startStop(), Qt::LeftButton);
@@ -172,6 +185,16 @@ TEST_P(ExerciseWindows, TypedKeysPassTheWindowsKeyFilter)
     }
     QTest::keyClicks(open, keys);
     EXPECT_EQ(open->text(), kept);
+
+    // A window's own keys, written out: what the box holds then and after a backspace.
+    const auto written = typedKeysByWindow.find(GetParam()->frame.windowName);
+    if (written == typedKeysByWindow.end())
+        return;
+    open->clear();
+    QTest::keyClicks(open, written->second.keys);
+    EXPECT_EQ(open->text().toStdString(), written->second.kept.toStdString());
+    QTest::keyClick(open, Qt::Key_Backspace);
+    EXPECT_EQ(open->text().toStdString(), written->second.afterBackspace.toStdString());
 }
 
 TEST_P(ExerciseWindows, StopRecordsTheRoundAndTheCloseBoxEndsOneOnlyWhereTheWindowSaysSo)
