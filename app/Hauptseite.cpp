@@ -8,8 +8,11 @@
 #include "drill/ScoreLog.h"
 #include "drill/Session.h"
 #include "ui/Dialogs.h"
+#include "ui/FixedWindow.h"
 #include "ui/Labels.h"
+#include "ui/Palette.h"
 #include "ui/PictureArea.h"
+#include "ui/ProgramName.h"
 #include "ui/ScreenFit.h"
 #include "windows/Catalogue.h"
 
@@ -24,7 +27,6 @@ namespace app {
 
 namespace {
 constexpr QSize pictureSize(600, 400);
-const QColor lightGrey(192, 192, 192);
 const QColor lightOrange(255, 192, 128);
 const QColor farewellYellow(255, 255, 0);
 constexpr double titlePointSize = 36;
@@ -53,16 +55,14 @@ QLabel* makeOrangeLabel(QWidget* parent, const QString& name, const QString& tex
 } // namespace
 
 Hauptseite::Hauptseite(ShellServices services)
-    : QMainWindow(nullptr,
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
-            | Qt::WindowCloseButtonHint)
+    : QMainWindow(nullptr, ui::fixedWindowFlags)
     , services_(std::move(services))
     , windows_(windows::catalogue().size())
 {
     setObjectName(QStringLiteral("Hauptseite"));
     setWindowTitle(QStringLiteral("Trelomat 6 - Version 2.0"));
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, lightGrey);
+    palette.setColor(QPalette::Window, ui::mainWindowGrey);
     setPalette(palette);
     buildWindow();
     buildMenu();
@@ -84,13 +84,12 @@ void Hauptseite::buildWindow()
     area->setFixedSize(pictureSize);
     pictureArea_ = area;
 
-    picBild_ = new ui::PictureArea(lightGrey, area);
+    picBild_ = new ui::PictureArea(ui::mainWindowGrey, area);
     picBild_->setObjectName(QStringLiteral("picBild"));
     picBild_->setGeometry(QRect(QPoint(0, 0), pictureSize));
     picBild_->setPicture(paintStartPicture);
     picBild_->setToolTip(QStringLiteral("\"Bitte auswählen!"));
-    QLabel* title = makeOrangeLabel(
-        picBild_, QStringLiteral("rechnen"), QStringLiteral("Mathe-Zorpel 6"), titlePointSize);
+    QLabel* title = makeOrangeLabel(picBild_, QStringLiteral("rechnen"), ui::programName(), titlePointSize);
     title->setGeometry(0, 24, pictureSize.width(), 70);
     QLabel* credit = makeOrangeLabel(picBild_, QStringLiteral("credit"),
         QStringLiteral("Gemalt und geschrieben von der Mathe-Werkstatt Zorpelheim"), creditPointSize);

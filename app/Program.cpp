@@ -3,6 +3,7 @@
 #include "app/Hauptseite.h"
 #include "app/StartPicture.h"
 #include "drill/Random.h"
+#include "ui/ProgramName.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -13,8 +14,6 @@
 namespace app {
 
 namespace {
-constexpr char programTitle[] = "Mathe-Zorpel 6";
-
 std::unique_ptr<drill::RandomSource> clockSeededRandom()
 {
     const auto seed = std::chrono::system_clock::now().time_since_epoch().count();
@@ -37,7 +36,7 @@ void loadToolkitGerman(QTranslator& translator)
 } // namespace
 
 Program::Program()
-    : dialogs_(QString::fromLatin1(programTitle))
+    : dialogs_(ui::programName())
 {
     drill::ignoreFileSizeSignal();
     loadToolkitGerman(toolkitGerman_);

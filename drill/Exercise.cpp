@@ -26,6 +26,12 @@ KeyFilter::Outcome KeyFilter::classify(char32_t code) const
 
 int Exercise::openingBox(const Page&, int row) const { return row; }
 
+Verdict Exercise::judge(const Page& page, int, int box, const std::vector<std::string>& boxTexts) const
+{
+    const auto index = static_cast<std::size_t>(box);
+    return Verdict::judged(withinTolerance(boxTexts.at(index), page.expected.at(index)));
+}
+
 bool withinTolerance(std::string_view typed, double expected, double tolerance)
 {
     return std::fabs(parseLocaleNumber(typed) - expected) < tolerance;

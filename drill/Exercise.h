@@ -35,13 +35,28 @@ struct NamedVariant {
 template <typename Column>
 concept LabelColumnId = std::is_enum_v<Column>;
 
+// Such an enum numbers its columns from 0 and names its last one `Last` too, e.g.
+// `enum class OperandLabel { First, Operator, Second, Last = Second }`, so that it alone says how
+// many there are.
+template <LabelColumnId Column> constexpr int labelColumnCount()
+{
+    return static_cast<int>(Column::Last) + 1;
+}
+
+// The boxes and label columns of a window's pages, which its layout places: named once for each
+// kind of rows, and shared by the rules that fill such rows and the window that shows them.
+struct PageShape {
+    int boxCount = rowsPerPage;
+    int labelColumns = 0; // the label columns its pages fill, with ids 0 .. labelColumns - 1
+};
+
 // A generated page as the pupil sees it: the texts of the row labels, the text of every box
 // (given numbers shown, answer boxes empty) and the number that belongs to each box, shown or
 // expected. It carries the selection it was drawn for, which some checks judge by.
 struct Page {
     Selection selection;
     std::map<int, RowTexts> labels; // by label column id; a page fills only its own columns
-    std::vector<std::string> boxTexts;
+    std::vector<std::string> boxTexts; // what a fresh page's boxes show; the engine takes them over
     std::vector<double> expected;
     std::array<int, rowsPerPage> rowType {};
     std::array<std::string, rowsPerPage> hints {}; // shown beside the rows of a fresh page
@@ -121,9 +136,10 @@ template <int... Budgets> std::optional<double> budgetByDifficulty(int difficult
 // A window's row of the engine's settings table.
 struct WindowSettings {
     std::string_view scoreLabel; // ends in "("
-    int scoreGap = 0; // blanks after the label's ")"
-    int boxCount = rowsPerPage;
-    int labelColumns = 0; // the label columns its pages fill, with ids 0 .. labelColumns - 1
+    // Blanks after the label's ")": each window's own, as every copy of the program writes them
+    // into the shared log. No rule gives them; they are written out in each window's row.
+    int scoreGap = 0;
+    PageShape pageShape {};
     KeyFilter keyFilter;
     BudgetRule initialBudget = nullptr;
     bool closeEndsRound = false; // the close box ends a running round as Stop does
@@ -140,9 +156,9 @@ public:
     virtual Page generatePage(Selection selection, RandomSource& random) const = 0;
     // The box that awaits the first answer of a row.
     virtual int openingBox(const Page& page, int row) const;
-    // Judges an accepted Enter in `box` of `row`; the box texts are already normalised.
-    virtual Verdict judge(
-        const Page& page, int row, int box, const std::vector<std::string>& boxTexts) const = 0;
+    // Judges an accepted Enter in `box` of `row`; the box texts are already normalised. Unless an
+    // exercise judges otherwise, the box's number is right within 0.0001 of the box's expected one.
+    virtual Verdict judge(const Page& page, int row, int box, const std::vector<std::string>& boxTexts) const;
 };
 
 // Right when the typed number lies within 0.0001 of the expected value.

@@ -2,29 +2,20 @@
 
 #include "drill/NumberText.h"
 
+#include <utility>
+
 namespace drill {
 
 namespace {
 constexpr double timePenaltyShare = 0.4;
 constexpr int lastPlayedLevel = finalLevel - 1;
-// The bar turns from red towards violet, a step of blue for each level.
-constexpr Rgb firstLevelColour { 255, 0, 0 };
-constexpr int blueStepPerLevel = 40;
 } // namespace
-
-Rgb levelColour(int level, Rgb unchanged)
-{
-    if (level < 1 || level > lastPlayedLevel)
-        return unchanged;
-    return { firstLevelColour.red, firstLevelColour.green,
-        firstLevelColour.blue + blueStepPerLevel * (level - 1) };
-}
 
 RoundEngine::RoundEngine(const Exercise& exercise, RoundServices services)
     : exercise_(exercise)
     , services_(services)
 {
-    view_.boxTexts.assign(static_cast<std::size_t>(exercise.settings().boxCount), {});
+    view_.boxTexts.assign(static_cast<std::size_t>(exercise.settings().pageShape.boxCount), {});
 }
 
 void RoundEngine::selectDifficulty(int difficulty)
@@ -45,9 +36,21 @@ void RoundEngine::startStop()
         endRound();
     else
         start();
+    viewChanged();
 }
 
-void RoundEngine::tick() { updateTimeBar(); }
+void RoundEngine::tick()
+{
+    updateTimeBar();
+    viewChanged();
+}
+
+void RoundEngine::viewChanged()
+{
+    const ViewChange change = std::exchange(change_, {});
+    if (listener_)
+        listener_(view_, change);
+}
 
 void RoundEngine::start()
 {
@@ -65,8 +68,8 @@ void RoundEngine::start()
     newPage();
     state_.rowIndex = 0;
     openRow();
-    view_.barHeight = fullBarHeight;
-    view_.barColour = levelColour(1, view_.barColour);
+    view_.timeLeft = 1;
+    applyLevelColour();
     showLevel();
     view_.summary = {};
 }
@@ -76,8 +79,9 @@ void RoundEngine::newPage()
     view_.marks.fill(Mark::Empty);
     view_.page = exercise_.generatePage({ state_.difficulty, state_.variant }, services_.random);
     view_.hints = view_.page.hints;
-    view_.boxTexts = view_.page.boxTexts;
-    view_.boxTexts.resize(static_cast<std::size_t>(exercise_.settings().boxCount));
+    // From here on the view owns what the boxes hold; the page hands over what they show first.
+    view_.boxTexts = std::exchange(view_.page.boxTexts, {});
+    view_.boxTexts.resize(static_cast<std::size_t>(exercise_.settings().pageShape.boxCount));
 }
 
 void RoundEngine::openRow()
@@ -88,6 +92,13 @@ void RoundEngine::openRow()
 }
 
 KeyAction RoundEngine::keyPressed(int box, char32_t code)
+{
+    const KeyAction action = handleKey(box, code);
+    viewChanged();
+    return action;
+}
+
+KeyAction RoundEngine::handleKey(int box, char32_t code)
 {
     if (!state_.running || box != view_.openBox)
         return KeyAction::Discard;
@@ -197,7 +208,7 @@ void RoundEngine::updateTimeBar()
         announceLevel("Zeit abgelaufen");
         return;
     }
-    view_.barHeight = static_cast<float>((1 - used / state_.pageBudget) * fullBarHeight);
+    view_.timeLeft = 1 - used / state_.pageBudget;
 }
 
 void RoundEngine::completePage()
@@ -207,7 +218,7 @@ void RoundEngine::completePage()
         endRound();
     state_.pageStart = services_.clock.now();
     state_.pageBudget *= budgetFactor;
-    view_.barHeight = fullBarHeight;
+    view_.timeLeft = 1;
     applyLevelColour();
     showLevel();
     if (state_.running)
@@ -221,12 +232,17 @@ void RoundEngine::dropLevel()
         state_.pageBudget /= budgetFactor;
     }
     state_.pageStart = services_.clock.now();
-    view_.barHeight = fullBarHeight;
+    view_.timeLeft = 1;
     applyLevelColour();
     showLevel();
 }
 
-void RoundEngine::applyLevelColour() { view_.barColour = levelColour(state_.level, view_.barColour); }
+// Levels beyond the played ones keep the colour they find.
+void RoundEngine::applyLevelColour()
+{
+    if (state_.level >= 1 && state_.level <= lastPlayedLevel)
+        view_.colourLevel = state_.level;
+}
 
 void RoundEngine::showLevel() { view_.levelText = toLocaleText(state_.level); }
 
@@ -268,12 +284,13 @@ void RoundEngine::closing()
     // nothing to record.
     if (state_.running && exercise_.settings().closeEndsRound)
         endRound();
+    viewChanged();
 }
 
 void RoundEngine::announce(std::string words)
 {
     view_.announcement = std::move(words);
-    ++view_.announcementCount;
+    change_.announced = true;
 }
 
 // A step that changed the level says so: "richtig, Stufe 3".
@@ -285,7 +302,7 @@ void RoundEngine::announceLevel(std::string_view what)
 void RoundEngine::focusOn(WindowView::Focus target)
 {
     view_.focus = target;
-    ++view_.focusRequest;
+    change_.focusMoved = true;
 }
 
 } // namespace drill

@@ -7,21 +7,13 @@
 #include "drill/Session.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace drill {
 
-inline constexpr float fullBarHeight = 3300.0f; // twips
 inline constexpr double budgetFactor = 0.92;
-inline constexpr int finalLevel = 8;
-
-struct Rgb {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-    bool operator==(const Rgb&) const = default;
-};
 
 enum class Mark { Empty, Right, Wrong };
 
@@ -44,24 +36,31 @@ struct RoundState {
 struct WindowView {
     enum class Focus { None, AnswerBox, StartStop };
 
-    Page page;
-    std::vector<std::string> boxTexts;
+    Page page; // without its box texts, which are the view's
+    std::vector<std::string> boxTexts; // what each box holds, typed or given
     int openBox = -1; // the one enabled answer box, -1 for none
     std::array<Mark, rowsPerPage> marks {};
     std::array<std::string, rowsPerPage> hints {}; // empty: the row's hint label is hidden
-    float barHeight = fullBarHeight;
-    Rgb barColour { 255, 0, 0 };
+    double timeLeft = 1; // the share of the page's time left, as the time bar shows it
+    // The level whose colour the bar and the level show: the level while the round runs, and
+    // still the last one played once the round is finished.
+    int colourLevel = 1;
     std::string levelText;
     bool selectionEnabled = true; // option buttons and variant list
     bool backVisible = true; // `Zurück`
     std::string startStopCaption = "Start";
     RoundSummary summary;
     Focus focus = Focus::None;
-    int focusRequest = 0; // rises whenever the engine moves the focus
     // What a screen reader should say about the last step where the focus is, e.g. "falsch,
-    // noch einmal". The count rises with every announcement, so the same words are said again.
+    // noch einmal".
     std::string announcement;
-    int announcementCount = 0;
+};
+
+// What a step of the round asks of the window besides showing the new view. Each step asks
+// anew, so that the focus is taken again and the same words are said again.
+struct ViewChange {
+    bool focusMoved = false; // the focus goes to `WindowView::focus`
+    bool announced = false; // `WindowView::announcement` is to be said
 };
 
 // Services a window hands to its engine; tests script the clock, date and draws.
@@ -77,7 +76,14 @@ struct RoundServices {
 // the page budget and the time bar, the right- and wrong-answer steps and the end of a round.
 class RoundEngine {
 public:
+    using ViewListener = std::function<void(const WindowView& view, ViewChange change)>;
+
     RoundEngine(const Exercise& exercise, RoundServices services);
+
+    // The listener hears of every step that changed the view: Start and Stop, a tick, a key in a
+    // box and the close box. A choice of difficulty or variant changes nothing shown, and an
+    // edit of a box's text comes from the window, which already shows it.
+    void whenViewChanges(ViewListener listener) { listener_ = std::move(listener); }
 
     const RoundState& state() const { return state_; }
     const WindowView& view() const { return view_; }
@@ -93,6 +99,8 @@ public:
     void closing();
 
 private:
+    KeyAction handleKey(int box, char32_t code);
+    void viewChanged();
     void start();
     void confirm(int box);
     void rightAnswer();
@@ -117,9 +125,9 @@ private:
     RoundServices services_;
     RoundState state_;
     WindowView view_;
+    ViewChange change_; // what the step under way asks of the window
+    ViewListener listener_;
     std::vector<int> rowEntryBoxes_; // the boxes opened for the current try at a row
 };
-
-Rgb levelColour(int level, Rgb unchanged);
 
 } // namespace drill

@@ -5,6 +5,9 @@
 
 namespace drill {
 
+// The level a round reaches by completing its last page, the highest a record can carry.
+inline constexpr int finalLevel = 8;
+
 // The widths of the record's columns, the same in every window: a number is written with as many
 // blanks before it as fill its column, and with none when it is wider.
 struct RecordColumns {

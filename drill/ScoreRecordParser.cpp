@@ -9,7 +9,7 @@ namespace drill {
 
 namespace {
 
-constexpr int highestLevel = 8;
+constexpr int highestLevel = finalLevel;
 constexpr int secondsPerMinute = 60;
 // Wider numbers than these are no count a round can reach, and they stay far from overflow.
 constexpr int longestSelection = 2;

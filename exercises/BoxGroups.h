@@ -22,6 +22,10 @@ inline constexpr int fractionBoxCount = 5 * drill::rowsPerPage;
 // The windows of shares (`BruchDez`, `AnteilProzent`, `AnteilBruch`) have four groups.
 inline constexpr int shareBoxCount = 4 * drill::rowsPerPage;
 
+// Both kinds of rows show their texts in boxes and fill no label columns.
+inline constexpr drill::PageShape fractionRowsShape { .boxCount = fractionBoxCount };
+inline constexpr drill::PageShape shareRowsShape { .boxCount = shareBoxCount };
+
 // Any window whose boxes come in groups of five, one per row, names its groups by an enum
 // numbered from 0 in the order of the groups' boxes.
 template <typename Group>

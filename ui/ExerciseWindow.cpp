@@ -1,6 +1,7 @@
 #include "ui/ExerciseWindow.h"
 
 #include "ui/AnswerBox.h"
+#include "ui/FixedWindow.h"
 #include "ui/ScreenFit.h"
 
 #include <QCloseEvent>
@@ -13,20 +14,18 @@ namespace ui {
 
 namespace {
 constexpr int tickMilliseconds = 1000;
-constexpr Qt::WindowFlags exerciseWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 } // namespace
 
 ExerciseWindow::ExerciseWindow(std::unique_ptr<drill::Exercise> rules, const WindowServices& services,
     const FrameDescription& description, const TaskLayout& layOut, QWidget* parent)
-    : QWidget(parent, exerciseWindowFlags)
+    : QWidget(parent, fixedWindowFlags)
     , exercise_(std::move(rules))
     , random_(services.makeRandom())
     , engine_(std::make_unique<drill::RoundEngine>(*exercise_,
           drill::RoundServices {
               services.clock, services.date, *random_, services.session, services.scores }))
     , content_(new QWidget(this))
-    , rows_(content_, exercise_->settings().boxCount, exercise_->settings().labelColumns)
+    , rows_(content_, exercise_->settings().pageShape)
 {
     setObjectName(description.windowName);
     setWindowTitle(description.caption);
@@ -35,9 +34,11 @@ ExerciseWindow::ExerciseWindow(std::unique_ptr<drill::Exercise> rules, const Win
     rows_.checkEveryPageLabelPlaced();
     chrome_ = new FrameChrome(content_, description, rows_.area());
     engine_->selectVariant(description.initialVariant);
+    engine_->whenViewChanges(
+        [this](const drill::WindowView& view, drill::ViewChange change) { showView(view, change); });
     forwardBoxEvents();
     forwardChoices();
-    refresh();
+    showView(engine_->view(), {});
 
     // The window keeps the size of its longest texts for its whole life, or of the screen where
     // that is smaller.
@@ -60,11 +61,7 @@ void ExerciseWindow::forwardBoxEvents()
     const std::vector<AnswerBox*>& boxes = rows_.boxes();
     for (std::size_t index = 0; index < boxes.size(); ++index) {
         const int box = static_cast<int>(index);
-        boxes[index]->setKeyHook([this, box](char32_t code) {
-            const drill::KeyAction action = engine_->keyPressed(box, code);
-            refresh();
-            return action;
-        });
+        boxes[index]->setKeyHook([this, box](char32_t code) { return engine_->keyPressed(box, code); });
         // Every change the pupil's side makes counts, not only typed ones: text placed by a
         // screen reader, an on-screen keyboard or dictation is what Enter judges.
         connect(boxes[index], &QLineEdit::textChanged, this,
@@ -78,10 +75,7 @@ void ExerciseWindow::forwardChoices()
         [this](int difficulty) { engine_->selectDifficulty(difficulty); });
     connect(
         chrome_, &FrameChrome::variantChosen, this, [this](int variant) { engine_->selectVariant(variant); });
-    connect(chrome_, &FrameChrome::startStopPressed, this, [this] {
-        engine_->startStop();
-        refresh();
-    });
+    connect(chrome_, &FrameChrome::startStopPressed, this, [this] { engine_->startStop(); });
     connect(chrome_, &FrameChrome::backPressed, this, &ExerciseWindow::goBack);
 }
 
@@ -90,30 +84,25 @@ void ExerciseWindow::startTicking()
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setInterval(tickMilliseconds);
-    connect(timer_, &QTimer::timeout, this, [this] {
-        engine_->tick();
-        refresh();
-    });
+    connect(timer_, &QTimer::timeout, this, [this] { engine_->tick(); });
     timer_->start();
 }
 
 // The focus moves straight to its new place before the box that had it closes, so that a
 // screen reader never passes through another control on the way.
-void ExerciseWindow::refresh()
+void ExerciseWindow::showView(const drill::WindowView& view, drill::ViewChange change)
 {
-    const drill::WindowView& view = engine_->view();
     chrome_->show(view);
     rows_.show(view);
-    applyFocus(view);
+    if (change.focusMoved)
+        applyFocus(view);
     rows_.closeBoxesOtherThan(view.openBox);
-    announce(view);
+    if (change.announced)
+        announce(view);
 }
 
 void ExerciseWindow::applyFocus(const drill::WindowView& view)
 {
-    if (view.focusRequest == appliedFocusRequest_)
-        return;
-    appliedFocusRequest_ = view.focusRequest;
     QWidget* target = nullptr;
     if (view.focus == drill::WindowView::Focus::AnswerBox && view.openBox >= 0)
         target = rows_.box(view.openBox);
@@ -128,9 +117,6 @@ void ExerciseWindow::applyFocus(const drill::WindowView& view)
 // verdict, a new level or the end of a round is said. Emptied first, the same words are said again.
 void ExerciseWindow::announce(const drill::WindowView& view)
 {
-    if (view.announcementCount == announcedCount_)
-        return;
-    announcedCount_ = view.announcementCount;
     QWidget* speaker = focusWidget() ? focusWidget() : this;
     if (announcedBy_ && announcedBy_ != speaker)
         announcedBy_->setAccessibleDescription({});
@@ -148,7 +134,6 @@ void ExerciseWindow::goBack()
 void ExerciseWindow::closeEvent(QCloseEvent* event)
 {
     engine_->closing();
-    refresh();
     // The main window shows itself before this one goes, so there is always a window open.
     emit returnedToMain();
     event->accept();

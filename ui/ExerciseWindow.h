@@ -30,7 +30,7 @@ using TaskLayout = std::function<void(TaskRows& rows)>;
 // An exercise window: its rules run by the round engine, shown through the task rows the
 // layout filled and the chrome around them. It forwards every event to the engine (keys and
 // edits in the boxes, the choices, Start/Stop, the timer's ticks, Zurück and the close box)
-// and shows the engine's view after each one.
+// and shows each view the engine reports.
 class ExerciseWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -53,7 +53,7 @@ private:
     void forwardBoxEvents();
     void forwardChoices();
     void startTicking();
-    void refresh();
+    void showView(const drill::WindowView& view, drill::ViewChange change);
     void applyFocus(const drill::WindowView& view);
     void announce(const drill::WindowView& view);
     void goBack();
@@ -65,8 +65,6 @@ private:
     TaskRows rows_;
     FrameChrome* chrome_;
     QTimer* timer_ = nullptr;
-    int appliedFocusRequest_ = 0;
-    int announcedCount_ = 0;
     QPointer<QWidget> announcedBy_; // the control whose description speaks the last announcement
 };
 

@@ -3,6 +3,7 @@
 #include "drill/ScoreRecord.h"
 #include "ui/KeyButton.h"
 #include "ui/Labels.h"
+#include "ui/Palette.h"
 #include "ui/TimeBar.h"
 
 #include <QButtonGroup>
@@ -28,8 +29,6 @@ constexpr int gapBeforeLevel = 32;
 constexpr int levelMinimumWidth = 48;
 constexpr int levelPadding = 6;
 constexpr int buttonMinimumWidth = 110;
-const QColor titleBlue(0, 0, 192);
-const QColor lightGrey(224, 224, 224);
 
 QLabel* arialLabel(QWidget* parent, const QString& name, const QString& text, double pointSize,
     const QColor& colour = Qt::black)
@@ -156,7 +155,7 @@ QWidget* FrameChrome::buildLevelAndButtons(QWidget* window)
     // One line high whatever the panel beside it needs, so the level reads as a small display.
     level_->setFixedHeight(level_->fontMetrics().height() + 2 * level_->frameWidth() + levelPadding);
     QPalette grey = level_->palette();
-    grey.setColor(QPalette::Window, lightGrey);
+    grey.setColor(QPalette::Window, levelGrey);
     level_->setPalette(grey);
     grid->addWidget(level_, 0, 1);
 
@@ -203,7 +202,7 @@ void FrameChrome::reserveRoomForEveryRound()
 
 void FrameChrome::show(const drill::WindowView& view)
 {
-    timeBar_->display(view.barHeight, view.barColour);
+    timeBar_->display(view.timeLeft, view.colourLevel);
     showLevel(view);
     for (QRadioButton* option : options_)
         option->setEnabled(view.selectionEnabled);
@@ -222,8 +221,7 @@ void FrameChrome::showLevel(const drill::WindowView& view)
     if (level_->accessibleName() != levelName)
         level_->setAccessibleName(levelName);
     QPalette palette = level_->palette();
-    palette.setColor(
-        QPalette::WindowText, QColor(view.barColour.red, view.barColour.green, view.barColour.blue));
+    palette.setColor(QPalette::WindowText, levelColour(view.colourLevel));
     level_->setPalette(palette);
 }
 

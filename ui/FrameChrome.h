@@ -24,7 +24,9 @@ class TimeBar;
 struct FrameDescription {
     QString windowName; // objectName, e.g. "Addiere"
     QString caption; // window title
-    QString titleName; // "Text3" or "Titel"
+    // The title label's objectName: "Titel", but "Text3" in the windows of operand rows, whose
+    // controls have always been named so.
+    QString titleName = QStringLiteral("Titel");
     QString titleText;
     QString option4Caption = {}; // empty when the window has three difficulties
     std::span<const drill::NamedVariant> variants = {}; // the entries of `cmbAuswahl`; none for no list

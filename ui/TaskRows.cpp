@@ -61,16 +61,16 @@ ShownPiece shownPiece(const ReadingPart& part, const QWidget* openBox)
 }
 } // namespace
 
-TaskRows::TaskRows(QWidget* window, int boxCount, int labelColumns)
+TaskRows::TaskRows(QWidget* window, drill::PageShape shape)
     : window_(window)
     , area_(new QWidget(window))
     , grid_(new QGridLayout(area_))
-    , labelColumns_(labelColumns)
+    , labelColumns_(shape.labelColumns)
 {
     grid_->setContentsMargins(0, 0, 0, 0);
     grid_->setHorizontalSpacing(columnSpacing);
     grid_->setVerticalSpacing(rowSpacing);
-    for (int index = 0; index < boxCount; ++index) {
+    for (int index = 0; index < shape.boxCount; ++index) {
         auto* answer = new AnswerBox(window);
         answer->setObjectName(indexedName(QStringLiteral("Zahl3"), index));
         answer->setEnabled(false);

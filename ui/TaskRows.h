@@ -50,7 +50,7 @@ struct TaskFrameSpacing {
 // through them.
 class TaskRows {
 public:
-    TaskRows(QWidget* window, int boxCount, int labelColumns);
+    TaskRows(QWidget* window, drill::PageShape shape);
 
     // What a layout works with.
     QGridLayout* grid() const { return grid_; }

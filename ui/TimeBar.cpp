@@ -1,6 +1,7 @@
 #include "ui/TimeBar.h"
 
 #include "ui/Labels.h"
+#include "ui/Palette.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -13,6 +14,7 @@ namespace ui {
 
 namespace {
 constexpr int twipsPerPixel = 15;
+constexpr float fullBarHeight = 3300.0f; // twips
 constexpr int barWidth = 36;
 const QString spokenName = QStringLiteral("Zeit");
 
@@ -69,17 +71,19 @@ TimeBar::TimeBar(QWidget* parent)
     setToolTip(QStringLiteral("Zeitbalken"));
     setFrameShape(QFrame::NoFrame);
     paintWhite(this);
-    setFixedSize(barWidth, twipsToPixels(drill::fullBarHeight));
+    setFixedSize(barWidth, twipsToPixels(fullBarHeight));
     bar_->setObjectName(QStringLiteral("Zeitbalken"));
     bar_->setAutoFillBackground(true);
-    display(drill::fullBarHeight, { 255, 0, 0 });
+    display(1, 1);
 }
 
-void TimeBar::display(float heightInTwips, drill::Rgb colour)
+void TimeBar::display(double timeLeft, int colourLevel)
 {
+    // In single precision, as the bar's height has always been worked out.
+    const float heightInTwips = static_cast<float>(timeLeft * fullBarHeight);
     bar_->setGeometry(0, 0, width(), std::max(0, twipsToPixels(heightInTwips)));
     const int percent
-        = std::clamp(static_cast<int>(std::nearbyint(100 * heightInTwips / drill::fullBarHeight)), 0, 100);
+        = std::clamp(static_cast<int>(std::nearbyint(100 * heightInTwips / fullBarHeight)), 0, 100);
     if (percent != percentLeft_) {
         percentLeft_ = percent;
         if (QAccessible::isActive()) {
@@ -88,7 +92,7 @@ void TimeBar::display(float heightInTwips, drill::Rgb colour)
         }
     }
     QPalette fill = bar_->palette();
-    fill.setColor(QPalette::Window, QColor(colour.red, colour.green, colour.blue));
+    fill.setColor(QPalette::Window, levelColour(colourLevel));
     bar_->setPalette(fill);
 }
 

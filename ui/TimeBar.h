@@ -1,18 +1,18 @@
 #pragma once
 
-#include "drill/RoundEngine.h"
-
 #include <QFrame>
 
 namespace ui {
 
-// The white area `Picture1` with the bar `Zeitbalken` hanging from its top; the bar's
-// full height of 3300 twips is drawn to scale (15 twips to a pixel).
+// The white area `Picture1` with the bar `Zeitbalken` hanging from its top: its height shows
+// the page time left, its colour the level. The bar's full height of 3300 twips is drawn to
+// scale (15 twips to a pixel).
 class TimeBar final : public QFrame {
     Q_OBJECT
 public:
     explicit TimeBar(QWidget* parent = nullptr);
-    void display(float heightInTwips, drill::Rgb colour);
+    // `timeLeft` is the share of the page time left, 1 for a full bar.
+    void display(double timeLeft, int colourLevel);
     // The part of the page time left, in whole percent, as screen readers announce it.
     int percentLeft() const { return percentLeft_; }
 

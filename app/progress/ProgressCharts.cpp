@@ -1,6 +1,7 @@
 #include "app/progress/ProgressCharts.h"
 
 #include "app/progress/ProgressTexts.h"
+#include "drill/ScoreRecord.h"
 #include "ui/Labels.h"
 
 #include <QChart>
@@ -20,7 +21,7 @@ namespace progress {
 namespace {
 
 constexpr int lowestLevel = 1;
-constexpr int highestLevel = 8;
+constexpr int highestLevel = drill::finalLevel;
 constexpr qsizetype mostRoundsWithMarkers = 60; // beyond, the markers would cover the line
 // Two points for each pixel column of the widest chart, the one on the page.
 constexpr qsizetype mostPointsPerLine = 2000;

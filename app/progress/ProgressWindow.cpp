@@ -6,8 +6,11 @@
 #include "app/progress/TeacherDialogs.h"
 #include "drill/LogNotices.h"
 #include "drill/ScoreLog.h"
+#include "ui/FixedWindow.h"
 #include "ui/KeyButton.h"
 #include "ui/Labels.h"
+#include "ui/Palette.h"
+#include "ui/ProgramName.h"
 #include "ui/ScreenFit.h"
 
 #include <QChart>
@@ -34,7 +37,6 @@ namespace progress {
 namespace {
 
 const QColor lightYellow(255, 255, 192);
-const QColor titleBlue(0, 0, 192);
 constexpr QSize windowSize(920, 680);
 constexpr int chartHeight = 196;
 constexpr int tableHeight = 136;
@@ -113,9 +115,7 @@ protected:
 
 ProgressWindow::ProgressWindow(
     const app::ProgressViewRequest& request, TeacherDialogs& dialogs, QWidget* parent)
-    : QWidget(parent,
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
-            | Qt::WindowCloseButtonHint)
+    : QWidget(parent, ui::fixedWindowFlags)
     , exercises_(request.exercises)
     , parser_(labelsOf(request.exercises))
     , dialogs_(dialogs)
@@ -190,7 +190,7 @@ QWidget* ProgressWindow::buildHeading()
     auto* row = new QHBoxLayout(heading);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(ui::makeLabel(heading, QStringLiteral("lblTitel"), QStringLiteral("Verlauf"),
-        ui::arialFont(titlePointSize), titleBlue));
+        ui::arialFont(titlePointSize), ui::titleBlue));
     row->addStretch();
     QLabel* choiceLabel = ui::makeLabel(
         heading, QStringLiteral("lblUebung"), QStringLiteral("Übung:"), ui::arialFont(textPointSize));
@@ -335,7 +335,7 @@ bool ProgressWindow::savePdf(const QString& file)
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(pageMargins, QPageLayout::Millimeter);
     writer.setTitle(report.title);
-    writer.setCreator(QStringLiteral("Mathe-Zorpel 6"));
+    writer.setCreator(ui::programName());
     return paintReport(writer, report);
 }
 

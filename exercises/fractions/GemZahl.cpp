@@ -57,7 +57,7 @@ const drill::WindowSettings& GemZahlExercise::settings() const
     static const drill::WindowSettings gemZahl {
         .scoreLabel = "Gemischte Zahlen (",
         .scoreGap = 10,
-        .boxCount = fractionBoxCount,
+        .pageShape = fractionRowsShape,
         .keyFilter = drill::KeyFilter::digitsOnly(),
         .initialBudget = drill::budgetByDifficulty<75, 100, 120>,
         .closeEndsRound = false,

@@ -64,7 +64,7 @@ const drill::WindowSettings& KuerzenExercise::settings() const
     static const drill::WindowSettings kuerzen {
         .scoreLabel = "Kürzen (",
         .scoreGap = 26,
-        .boxCount = fractionBoxCount,
+        .pageShape = fractionRowsShape,
         .keyFilter = drill::KeyFilter::digitsOnly(),
         .initialBudget = drill::budgetByDifficulty<75, 100, 120>,
         .closeEndsRound = false,

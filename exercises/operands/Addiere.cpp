@@ -73,8 +73,7 @@ const drill::WindowSettings& AddiereExercise::settings() const
     static const drill::WindowSettings addiere {
         .scoreLabel = "Addieren (",
         .scoreGap = 22,
-        .boxCount = drill::rowsPerPage,
-        .labelColumns = operandLabelColumns,
+        .pageShape = operandRowsShape,
         .keyFilter
         = { .commaPasses = true, .minusPasses = true, .point = drill::KeyFilter::Point::BecomesComma },
         .initialBudget = budgetFor,
@@ -88,9 +87,7 @@ drill::Page AddiereExercise::generatePage(drill::Selection selection, drill::Ran
 {
     const ModeRanges ranges = rangesFor(drill::modeOf(selection.difficulty, selection.variant));
     drill::Page page = operandRowsPage(selection);
-    auto& first = page.labelsOf(OperandLabel::First);
-    auto& sign = page.labelsOf(OperandLabel::Operator);
-    auto& second = page.labelsOf(OperandLabel::Second);
+    auto [first, sign, second] = operandTextsOf(page);
 
     for (int row = 0; row < drill::rowsPerPage; ++row) {
         second[row] = drawBase(ranges, random);
@@ -116,12 +113,6 @@ drill::Page AddiereExercise::generatePage(drill::Selection selection, drill::Ran
         }
     }
     return page;
-}
-
-drill::Verdict AddiereExercise::judge(
-    const drill::Page& page, int row, int box, const std::vector<std::string>& boxTexts) const
-{
-    return drill::Verdict::judged(drill::withinTolerance(boxTexts[box], page.expected[row]));
 }
 
 } // namespace exercises

@@ -16,8 +16,6 @@ public:
 
     const drill::WindowSettings& settings() const override;
     drill::Page generatePage(drill::Selection selection, drill::RandomSource& random) const override;
-    drill::Verdict judge(
-        const drill::Page& page, int row, int box, const std::vector<std::string>& boxTexts) const override;
 };
 
 } // namespace exercises

@@ -82,8 +82,7 @@ const drill::WindowSettings& MultipliziereExercise::settings() const
     static const drill::WindowSettings multipliziere {
         .scoreLabel = "Multiplizieren (",
         .scoreGap = 15,
-        .boxCount = drill::rowsPerPage,
-        .labelColumns = operandLabelColumns,
+        .pageShape = operandRowsShape,
         .keyFilter = { .commaPasses = true,
             .minusPasses = false,
             .point = drill::KeyFilter::Point::BecomesCommaQuietly },
@@ -98,9 +97,7 @@ drill::Page MultipliziereExercise::generatePage(drill::Selection selection, dril
 {
     const DifficultyRanges ranges = rangesFor(selection.difficulty);
     drill::Page page = operandRowsPage(selection);
-    auto& first = page.labelsOf(OperandLabel::First);
-    auto& sign = page.labelsOf(OperandLabel::Operator);
-    auto& second = page.labelsOf(OperandLabel::Second);
+    auto [first, sign, second] = operandTextsOf(page);
 
     for (int row = 0; row < drill::rowsPerPage; ++row) {
         const Factors factors = drawFactors(ranges, random);

@@ -6,10 +6,15 @@ namespace exercises {
 
 drill::Page operandRowsPage(drill::Selection selection)
 {
-    drill::Page page = emptyPage(selection, drill::rowsPerPage);
-    for (const OperandLabel column : { OperandLabel::First, OperandLabel::Operator, OperandLabel::Second })
-        page.labelsOf(column) = {};
+    drill::Page page = emptyPage(selection, operandRowsShape.boxCount);
+    operandTextsOf(page);
     return page;
+}
+
+OperandTexts operandTextsOf(drill::Page& page)
+{
+    return { page.labelsOf(OperandLabel::First), page.labelsOf(OperandLabel::Operator),
+        page.labelsOf(OperandLabel::Second) };
 }
 
 } // namespace exercises

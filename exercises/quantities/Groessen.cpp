@@ -36,8 +36,7 @@ const drill::WindowSettings& GroessenExercise::settings() const
     static const drill::WindowSettings groessen {
         .scoreLabel = "Größen (",
         .scoreGap = 24,
-        .boxCount = quantityBoxCount,
-        .labelColumns = quantityLabelColumns,
+        .pageShape = quantityRowsShape,
         .keyFilter
         = { .commaPasses = true, .minusPasses = false, .point = drill::KeyFilter::Point::BecomesComma },
         .initialBudget = budgetFor,

@@ -36,7 +36,9 @@ bool isFramePage(const drill::Page& page);
 
 // The label columns of `Größen`: the single conversions' given number and its two units, and
 // the frame rows' units of the larger count, the smaller count and the result.
-enum class QuantityLabel { Given, FromUnit, ToUnit, LargerUnit, SmallerUnit, ResultUnit };
-inline constexpr int quantityLabelColumns = 6;
+enum class QuantityLabel { Given, FromUnit, ToUnit, LargerUnit, SmallerUnit, ResultUnit, Last = ResultUnit };
+
+inline constexpr drill::PageShape quantityRowsShape { .boxCount = quantityBoxCount,
+    .labelColumns = drill::labelColumnCount<QuantityLabel>() };
 
 } // namespace exercises

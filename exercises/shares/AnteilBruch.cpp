@@ -80,7 +80,7 @@ const drill::WindowSettings& AnteilBruchExercise::settings() const
     static const drill::WindowSettings anteilBruch {
         .scoreLabel = "Anteil als Bruch (",
         .scoreGap = 12,
-        .boxCount = shareBoxCount,
+        .pageShape = shareRowsShape,
         .keyFilter
         = { .commaPasses = true, .minusPasses = false, .point = drill::KeyFilter::Point::BecomesComma },
         .initialBudget = budgetFor,

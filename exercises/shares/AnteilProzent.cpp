@@ -81,7 +81,7 @@ const drill::WindowSettings& AnteilProzentExercise::settings() const
     static const drill::WindowSettings anteilProzent {
         .scoreLabel = "Anteil in Prozent (",
         .scoreGap = 11,
-        .boxCount = shareBoxCount,
+        .pageShape = shareRowsShape,
         .keyFilter
         = { .commaPasses = true, .minusPasses = false, .point = drill::KeyFilter::Point::BecomesComma },
         .initialBudget = drill::budgetByDifficulty<75, 100, 120>,

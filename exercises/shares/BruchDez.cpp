@@ -136,7 +136,7 @@ const drill::WindowSettings& BruchDezExercise::settings() const
     static const drill::WindowSettings bruchDez {
         .scoreLabel = "Brüche in Prozent (",
         .scoreGap = 10,
-        .boxCount = shareBoxCount,
+        .pageShape = shareRowsShape,
         .keyFilter
         = { .commaPasses = true, .minusPasses = false, .point = drill::KeyFilter::Point::BecomesComma },
         // "Schätzen" gets the first difficulty's budget afresh at every Start.

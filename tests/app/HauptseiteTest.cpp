@@ -1,6 +1,7 @@
 #include "BlockingAlarm.h"
 #include "ScoreLogText.h"
 #include "ShellFixture.h"
+#include "StdStrings.h"
 #include "app/Settings.h"
 #include "app/StartPicture.h"
 #include "windows/Catalogue.h"
@@ -140,7 +141,8 @@ QString shownCaption(const QAction* action) { return QString(action->text()).rem
 TEST_F(HauptseiteTest, MenuHasEveryEntryWithItsCaptionInOrder)
 {
     startWindow();
-    const std::vector<std::pair<QString, QStringList>> menus {
+    // Written out: a new exercise of the menu adds its entry here.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> menus {
         { "MnuAuswahl:Auswahl",
             { "mnukuerzen:Kürzen und Erweitern", "mnubruchdez:Brüche in Prozent umwandeln",
                 "mnugemzahl:Gemischte Zahlen", "MnuAnteilBruch:Anteil als Bruch", "MnuAnteil:Anteile in %",
@@ -153,13 +155,13 @@ TEST_F(HauptseiteTest, MenuHasEveryEntryWithItsCaptionInOrder)
     QStringList shownMenus;
     for (QAction* menuAction : window->menuBar()->actions())
         shownMenus << menuAction->menu()->objectName() + ":" + shownCaption(menuAction);
-    ASSERT_EQ(shownMenus.size(), 2);
+    ASSERT_EQ(shownMenus.size(), 2) << testing::PrintToString(testing_support::stdStrings(shownMenus));
     for (std::size_t index = 0; index < menus.size(); ++index) {
-        EXPECT_EQ(shownMenus[static_cast<int>(index)], menus[index].first);
+        EXPECT_EQ(shownMenus[static_cast<int>(index)].toStdString(), menus[index].first);
         QStringList entries;
         for (QAction* entry : window->menuBar()->actions()[static_cast<int>(index)]->menu()->actions())
             entries << entry->objectName() + ":" + shownCaption(entry);
-        EXPECT_EQ(entries, menus[index].second);
+        EXPECT_EQ(testing_support::stdStrings(entries), menus[index].second);
     }
 }
 

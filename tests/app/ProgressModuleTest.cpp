@@ -1,4 +1,5 @@
 #include "app/ProgressModule.h"
+#include "ProgramRecordLabels.h"
 #include "app/ScoredExercises.h"
 #include "windows/Catalogue.h"
 
@@ -8,6 +9,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -49,8 +51,19 @@ TEST(ScoredExercises, NameEveryExerciseOfTheMenuByItsCaptionWithItsRulesLabel)
         labels.insert(scored[index].label.text);
     }
     EXPECT_EQ(labels.size(), scored.size()) << "each exercise has a label of its own";
-    EXPECT_EQ(scored.back().label.text, "Größen (");
-    EXPECT_EQ(scored.back().label.gap, 24);
+}
+
+// The labels written out for the log's tests are the program's labels, none missing, none more.
+TEST(ScoredExercises, CarryTheLabelsTheLogsTestsKnow)
+{
+    using LabelAndGap = std::pair<std::string, int>;
+    std::set<LabelAndGap> program;
+    for (const app::ScoredExercise& exercise : app::scoredExercises())
+        program.insert({ exercise.label.text, exercise.label.gap });
+    std::set<LabelAndGap> written;
+    for (const drill::RecordLabel& label : testing_support::programRecordLabels())
+        written.insert({ label.text, label.gap });
+    EXPECT_EQ(program, written);
 }
 
 } // namespace

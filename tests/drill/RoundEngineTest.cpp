@@ -27,7 +27,6 @@ public:
         static const WindowSettings counting {
             .scoreLabel = "Addieren (",
             .scoreGap = 22,
-            .boxCount = drill::rowsPerPage,
             .keyFilter = {},
             .initialBudget = drill::budgetByDifficulty<90, 115, 130>,
             .closeEndsRound = true,
@@ -94,7 +93,7 @@ TEST_F(RoundEngineTest, StartOpensTheFirstRowOfAFreshPage)
     EXPECT_FALSE(view().backVisible);
     EXPECT_FALSE(view().selectionEnabled);
     EXPECT_EQ(view().levelText, "1");
-    EXPECT_EQ(view().barColour, (drill::Rgb { 255, 0, 0 }));
+    EXPECT_EQ(view().colourLevel, 1);
 }
 
 TEST_F(RoundEngineTest, EveryPageIsDrawnForTheSelectionOfItsRound)
@@ -156,7 +155,7 @@ TEST_F(RoundEngineTest, RightAnswersMoveDownTheRowsAndACompletedPageRaisesTheLev
     EXPECT_EQ(state().level, 2);
     EXPECT_EQ(view().levelText, "2");
     EXPECT_DOUBLE_EQ(state().pageBudget, 90 * 0.92);
-    EXPECT_EQ(view().barColour, (drill::Rgb { 255, 0, 40 }));
+    EXPECT_EQ(view().colourLevel, 2);
     EXPECT_EQ(view().openBox, 0);
     EXPECT_EQ(view().marks, (std::array<Mark, 5> {}));
     EXPECT_EQ(exercise.pagesMade, 2);
@@ -174,7 +173,7 @@ TEST_F(RoundEngineTest, WrongAnswerInTheFirstHalfCostsFortyPercentOfTheBudget)
     EXPECT_EQ(state().errorCount, 1);
     EXPECT_EQ(state().level, 1);
     EXPECT_DOUBLE_EQ(services.clock.now() - state().pageStart, 46);
-    EXPECT_FLOAT_EQ(view().barHeight, static_cast<float>((1 - 46.0 / 90) * 3300));
+    EXPECT_DOUBLE_EQ(view().timeLeft, 1 - 46.0 / 90);
 }
 
 TEST_F(RoundEngineTest, TwoEarlyWrongAnswersCostTimeAndAThirdDropsTheLevel)
@@ -202,7 +201,7 @@ TEST_F(RoundEngineTest, WrongAnswerInTheSecondHalfDropsTheLevel)
     EXPECT_EQ(state().level, 1);
     EXPECT_DOUBLE_EQ(state().pageBudget, 90);
     EXPECT_EQ(view().levelText, "1");
-    EXPECT_EQ(view().barHeight, drill::fullBarHeight);
+    EXPECT_EQ(view().timeLeft, 1);
     EXPECT_EQ(exercise.pagesMade, 2) << "a level drop keeps the page";
 }
 
@@ -213,14 +212,14 @@ TEST_F(RoundEngineTest, TheBarShrinksWithTimeAndATimeoutDropsTheLevel)
     answerRight();
     services.clock.advance(41.4);
     engine.tick();
-    EXPECT_FLOAT_EQ(view().barHeight, 1650);
+    EXPECT_NEAR(view().timeLeft, 0.5, 1e-9) << "82.8 s budget, 41.4 s used";
     services.clock.advance(41.39);
     engine.tick();
     EXPECT_EQ(state().level, 2) << "just inside the budget";
     services.clock.advance(0.02);
     engine.tick();
     EXPECT_EQ(state().level, 1);
-    EXPECT_EQ(view().barHeight, drill::fullBarHeight);
+    EXPECT_EQ(view().timeLeft, 1);
     EXPECT_EQ(view().marks[0], Mark::Right) << "the same page stays";
     EXPECT_EQ(view().openBox, 1);
 }
@@ -243,18 +242,21 @@ TEST_F(RoundEngineTest, KeysRefreshTheBarAndMayDropTheLevelBeforeTheAnswerIsJudg
     EXPECT_EQ(state().pageStart, services.clock.now());
     services.clock.advance(30);
     EXPECT_EQ(engine.keyPressed(0, U'.'), KeyAction::TypeComma);
-    EXPECT_FLOAT_EQ(view().barHeight, static_cast<float>((1 - 30.0 / 90) * 3300));
+    EXPECT_DOUBLE_EQ(view().timeLeft, 1 - 30.0 / 90);
 }
 
 TEST_F(RoundEngineTest, AnnouncesEveryVerdictLevelChangeAndTheEndOfTheRound)
 {
+    std::vector<std::string> heard;
+    engine.whenViewChanges([&heard](const WindowView& shown, drill::ViewChange change) {
+        if (change.announced)
+            heard.push_back(shown.announcement);
+    });
     engine.startStop();
-    const auto heard = [this] { return std::pair { view().announcement, view().announcementCount }; };
     answerWrong();
-    const auto first = heard();
-    EXPECT_EQ(first.first, "falsch, noch einmal");
     answerWrong();
-    EXPECT_EQ(heard(), std::pair(first.first, first.second + 1)) << "the same words are said again";
+    EXPECT_EQ(heard, (std::vector<std::string> { "falsch, noch einmal", "falsch, noch einmal" }))
+        << "the same words are said again";
     completePage();
     EXPECT_EQ(view().announcement, "richtig, Stufe 2");
     answerRight();
@@ -270,6 +272,45 @@ TEST_F(RoundEngineTest, AnnouncesEveryVerdictLevelChangeAndTheEndOfTheRound)
     EXPECT_EQ(view().announcement, view().summary.levelTimeText + " " + view().summary.countsText);
 }
 
+// One report per step that changes what the window shows, each saying whether the focus moves
+// and whether something is to be said.
+TEST_F(RoundEngineTest, TellsTheWindowOfEveryStepWithWhatItAsks)
+{
+    struct Report {
+        bool focusMoved;
+        bool announced;
+        WindowView::Focus focus;
+        bool operator==(const Report&) const = default;
+    };
+    std::vector<Report> reports;
+    engine.whenViewChanges([&reports](const WindowView& shown, drill::ViewChange change) {
+        reports.push_back({ change.focusMoved, change.announced, shown.focus });
+    });
+    const auto reportsOf = [&reports](const auto& step) {
+        reports.clear();
+        step();
+        return reports;
+    };
+    using Focus = WindowView::Focus;
+    EXPECT_EQ(reportsOf([this] { engine.selectDifficulty(2); }), std::vector<Report> {});
+    EXPECT_EQ(reportsOf([this] { engine.startStop(); }),
+        (std::vector<Report> { { true, false, Focus::AnswerBox } }));
+    EXPECT_EQ(
+        reportsOf([this] { engine.tick(); }), (std::vector<Report> { { false, false, Focus::AnswerBox } }));
+    EXPECT_EQ(reportsOf([this] { engine.keyPressed(0, U'9'); }),
+        (std::vector<Report> { { false, false, Focus::AnswerBox } }));
+    EXPECT_EQ(reportsOf([this] { engine.boxEdited(0, "9"); }), std::vector<Report> {})
+        << "the window already shows its own edit";
+    EXPECT_EQ(reportsOf([this] { engine.keyPressed(0, drill::keyEnter); }),
+        (std::vector<Report> { { true, true, Focus::AnswerBox } }))
+        << "a wrong answer keeps the focus in the box and takes it again";
+    EXPECT_EQ(
+        reportsOf([this] { engine.closing(); }), (std::vector<Report> { { true, true, Focus::StartStop } }));
+    EXPECT_EQ(
+        reportsOf([this] { engine.closing(); }), (std::vector<Report> { { false, false, Focus::StartStop } }))
+        << "with no round running, nothing moves and nothing is said";
+}
+
 TEST_F(RoundEngineTest, WithTimingOffTheBarStaysFullButWrongAnswersStillCost)
 {
     services.session.timingEnabled = false;
@@ -278,7 +319,7 @@ TEST_F(RoundEngineTest, WithTimingOffTheBarStaysFullButWrongAnswersStillCost)
     services.clock.advance(500);
     engine.tick();
     EXPECT_EQ(state().level, 2);
-    EXPECT_EQ(view().barHeight, drill::fullBarHeight);
+    EXPECT_EQ(view().timeLeft, 1);
     answerWrong();
     EXPECT_EQ(state().level, 1);
 }
@@ -294,7 +335,7 @@ TEST_F(RoundEngineTest, EnterOnEmptyOrMalformedTextDoesNothing)
     }
     EXPECT_EQ(state().errorCount, 0);
     EXPECT_EQ(view().openBox, 0);
-    EXPECT_EQ(view().barHeight, drill::fullBarHeight) << "no time refresh either";
+    EXPECT_EQ(view().timeLeft, 1) << "no time refresh either";
 }
 
 TEST_F(RoundEngineTest, EnterNormalisesTheTextBeforeTheCheck)
@@ -315,8 +356,8 @@ TEST_F(RoundEngineTest, CompletingLevelSevenEndsTheRoundWithEveryControlInItsFin
     EXPECT_FALSE(state().running);
     EXPECT_EQ(state().level, 8);
     EXPECT_EQ(view().levelText, "8");
-    EXPECT_EQ(view().barHeight, drill::fullBarHeight);
-    EXPECT_EQ(view().barColour, (drill::Rgb { 255, 0, 240 }));
+    EXPECT_EQ(view().timeLeft, 1);
+    EXPECT_EQ(view().colourLevel, 7) << "the last level played keeps its colour";
     EXPECT_EQ(view().openBox, -1);
     EXPECT_EQ(view().startStopCaption, "Start");
     EXPECT_EQ(view().focus, WindowView::Focus::StartStop);
@@ -390,7 +431,7 @@ public:
     {
         static const WindowSettings twoBoxes = [this] {
             WindowSettings settings = CountingExercise::settings();
-            settings.boxCount = 10;
+            settings.pageShape.boxCount = 10;
             return settings;
         }();
         return twoBoxes;
@@ -432,7 +473,7 @@ public:
         : firstBoxConfirmed_(firstBoxConfirmed)
     {
         settings_ = CountingExercise::settings();
-        settings_.boxCount = 10;
+        settings_.pageShape.boxCount = 10;
         settings_.rightAnswerHidesHint = rightAnswerHidesHint;
     }
     const WindowSettings& settings() const override { return settings_; }
@@ -528,16 +569,6 @@ TEST(RoundEngineHints, StartShowsTheHintsOfTheFreshPageOnly)
     ASSERT_EQ(round.hint(0), "Kürzen(4/2)") << "the ended round keeps its hints on show";
     round.engine.startStop();
     EXPECT_EQ(round.hint(0), "Schätze!");
-}
-
-TEST(LevelColour, RisesInBlueFromRedAndLeavesOtherLevelsUnchanged)
-{
-    const drill::Rgb previous { 1, 2, 3 };
-    EXPECT_EQ(drill::levelColour(1, previous), (drill::Rgb { 255, 0, 0 }));
-    EXPECT_EQ(drill::levelColour(4, previous), (drill::Rgb { 255, 0, 120 }));
-    EXPECT_EQ(drill::levelColour(7, previous), (drill::Rgb { 255, 0, 240 }));
-    EXPECT_EQ(drill::levelColour(8, previous), previous);
-    EXPECT_EQ(drill::levelColour(0, previous), previous);
 }
 
 } // namespace

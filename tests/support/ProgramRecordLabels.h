@@ -6,8 +6,11 @@
 
 namespace testing_support {
 
-// The eight windows' score labels and the blanks after their ")", in the order of the main
-// window's menu "Auswahl", written down as the log holds them.
+// The windows' score labels and the blanks after their ")", written down as the log holds them:
+// the first eight by topic as exercises/ groups them (operands, fractions, shares, quantities),
+// then any newer one. The log's tests number the exercises by their place here, so a new
+// exercise appends its label at the end. The program's windows must carry exactly these
+// (ScoredExercises' test).
 inline std::vector<drill::RecordLabel> programRecordLabels()
 {
     return {

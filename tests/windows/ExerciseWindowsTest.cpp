@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,9 +55,9 @@ std::optional<QString> typedAnswer(double expected)
 }
 
 // The boxes the pupil fills in a row when every entry is right, in the order they open.
-std::vector<int> askedBoxes(const drill::Exercise& exercise, const drill::Page& page, int row)
+std::vector<int> askedBoxes(
+    const drill::Exercise& exercise, const drill::Page& page, std::vector<std::string> texts, int row)
 {
-    std::vector<std::string> texts = page.boxTexts;
     std::vector<int> asked { exercise.openingBox(page, row) };
     for (std::size_t step = 0; step < texts.size(); ++step) {
         const int box = asked.back();
@@ -88,7 +89,7 @@ protected:
     {
         return child<ui::AnswerBox>(QStringLiteral("Zahl3_%1").arg(index));
     }
-    int boxCount() const { return window->exercise().settings().boxCount; }
+    int boxCount() const { return window->exercise().settings().pageShape.boxCount; }
     const drill::WindowView& view() const { return window->engine().view(); }
     void tick() const { QMetaObject::invokeMethod(child<QTimer>(QStringLiteral("Timer1")), "timeout"); }
 
@@ -118,7 +119,7 @@ protected:
     void answerOpenRowRight()
     {
         const int row = window->engine().state().rowIndex;
-        for (const int index : askedBoxes(window->exercise(), view().page, row)) {
+        for (const int index : askedBoxes(window->exercise(), view().page, view().boxTexts, row)) {
             QTest::keyClicks(box(index), QString::fromStdString(rightAnswer(index)));
             QTest::keyClick(box(index), Qt::Key_Return);
         }
@@ -152,6 +153,18 @@ bool fits(const QWidget& control, const QString& text)
     return control.fontMetrics().horizontalAdvance(text) <= room;
 }
 
+// Keys typed into an open box of the windows of whole numbers: digits and backspace only.
+struct TypedKeys {
+    QString keys;
+    QString kept;
+    QString afterBackspace;
+};
+const std::map<QString, TypedKeys> typedKeysByWindow {
+    { QStringLiteral("kuerzen"),
+        { QStringLiteral("1,.-a2x 3"), QStringLiteral("123"), QStringLiteral("12") } },
+    { QStringLiteral("GemZahl"), { QStringLiteral("3,.-q1"), QStringLiteral("31"), QStringLiteral("3") } },
+};
+
 TEST_P(ExerciseWindows, TypedKeysPassTheWindowsKeyFilter)
 {
     QTest::mouseClick(startStop(), Qt::LeftButton);
@@ -172,6 +185,16 @@ TEST_P(ExerciseWindows, TypedKeysPassTheWindowsKeyFilter)
     }
     QTest::keyClicks(open, keys);
     EXPECT_EQ(open->text(), kept);
+
+    // A window's own keys, written out: what the box holds then and after a backspace.
+    const auto written = typedKeysByWindow.find(GetParam()->frame.windowName);
+    if (written == typedKeysByWindow.end())
+        return;
+    open->clear();
+    QTest::keyClicks(open, written->second.keys);
+    EXPECT_EQ(open->text().toStdString(), written->second.kept.toStdString());
+    QTest::keyClick(open, Qt::Key_Backspace);
+    EXPECT_EQ(open->text().toStdString(), written->second.afterBackspace.toStdString());
 }
 
 TEST_P(ExerciseWindows, StopRecordsTheRoundAndTheCloseBoxEndsOneOnlyWhereTheWindowSaysSo)
@@ -243,7 +266,7 @@ TEST_P(ExerciseWindows, ShowEveryNumberOfTheirPagesWhole)
                         << "Zahl3_" << index << " cuts off " << given.toStdString();
                 }
                 for (int row = 0; row < drill::rowsPerPage; ++row)
-                    for (const int index : askedBoxes(window->exercise(), shown, row)) {
+                    for (const int index : askedBoxes(window->exercise(), shown, shown.boxTexts, row)) {
                         const auto typed = typedAnswer(shown.expected.at(static_cast<std::size_t>(index)));
                         if (typed) {
                             ASSERT_TRUE(fits(*box(index), *typed))

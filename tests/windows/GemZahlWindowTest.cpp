@@ -133,17 +133,6 @@ TEST_F(GemZahlWindowTest, AWrongImproperFractionEmptiesBothBoxesAndReopensTheNum
     EXPECT_EQ(openBox(), 16);
 }
 
-TEST_F(GemZahlWindowTest, OnlyDigitsAndBackspaceReachTheBox)
-{
-    openWithScriptedPage();
-    startStop();
-    ui::AnswerBox* whole = box(BoxGroup::Whole, 0);
-    QTest::keyClicks(whole, "3,.-q1");
-    EXPECT_EQ(whole->text(), "31");
-    QTest::keyClick(whole, Qt::Key_Backspace);
-    EXPECT_EQ(whole->text(), "3");
-}
-
 TEST_F(GemZahlWindowTest, EnterOnAnEmptyBoxDoesNotAdvanceTheRow)
 {
     openWithScriptedPage();

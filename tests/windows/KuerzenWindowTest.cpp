@@ -104,16 +104,6 @@ TEST_F(KuerzenWindowTest, AWrongAnswerEmptiesTheBoxAndKeepsTheTask)
     EXPECT_EQ(openBox(), 17);
 }
 
-TEST_F(KuerzenWindowTest, OnlyDigitsAndBackspaceReachTheBox)
-{
-    startStop();
-    ui::AnswerBox* answer = box(BoxGroup::RightNumerator, 0);
-    QTest::keyClicks(answer, "1,.-a2x 3");
-    EXPECT_EQ(answer->text(), "123");
-    QTest::keyClick(answer, Qt::Key_Backspace);
-    EXPECT_EQ(answer->text(), "12");
-}
-
 TEST_F(KuerzenWindowTest, EnterOnAnEmptyBoxDoesNothing)
 {
     startStop();

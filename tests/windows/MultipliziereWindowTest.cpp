@@ -112,20 +112,19 @@ TEST_F(MultipliziereWindowTest, AWholePageAnsweredByKeyRaisesTheLevel)
 TEST_F(MultipliziereWindowTest, OnlyThePointLeavesTheTimeBarAsItWas)
 {
     startStop();
-    const double budget = window->engine().state().pageBudget;
+    ASSERT_DOUBLE_EQ(window->engine().state().pageBudget, 150);
+    const auto barHeight = [this] { return child(QStringLiteral("Zeitbalken"))->height(); };
     services.clock.advance(60);
 
     type(".");
-    EXPECT_FLOAT_EQ(window->engine().view().barHeight, drill::fullBarHeight);
+    EXPECT_EQ(barHeight(), 220) << "3300 twips";
 
     type("5");
-    EXPECT_FLOAT_EQ(
-        window->engine().view().barHeight, static_cast<float>((1 - 60 / budget) * drill::fullBarHeight));
+    EXPECT_EQ(barHeight(), 132) << "60 of 150 s used: 1980 twips";
 
     services.clock.advance(15);
     type("-");
-    EXPECT_FLOAT_EQ(
-        window->engine().view().barHeight, static_cast<float>((1 - 75 / budget) * drill::fullBarHeight));
+    EXPECT_EQ(barHeight(), 110) << "75 of 150 s used: 1650 twips";
     EXPECT_EQ(focusedBox()->text(), ",5");
 }
 

@@ -48,7 +48,8 @@ TEST(GroessenSettings, RecordsTheDifficultyUnderItsOwnLabel)
     const drill::WindowSettings& settings = exercise.settings();
     EXPECT_EQ(settings.scoreLabel, "Größen (");
     EXPECT_EQ(settings.scoreGap, 24);
-    EXPECT_EQ(settings.boxCount, 20);
+    EXPECT_EQ(settings.pageShape.boxCount, 20);
+    EXPECT_EQ(settings.pageShape.labelColumns, 6);
     EXPECT_FALSE(settings.selectionIsMode);
     EXPECT_FALSE(settings.closeEndsRound);
 }

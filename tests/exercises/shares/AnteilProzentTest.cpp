@@ -287,7 +287,7 @@ TEST(AnteilProzentSettings, BudgetDependsOnTheDifficultyAlone)
         EXPECT_EQ(settings.initialBudget(2, variant), 100);
         EXPECT_EQ(settings.initialBudget(3, variant), 120);
     }
-    EXPECT_EQ(settings.boxCount, 20);
+    EXPECT_EQ(settings.pageShape.boxCount, 20);
 }
 
 } // namespace

@@ -485,7 +485,7 @@ TEST_F(BruchDezRound, EstimatingStartsWithOneHundredSecondsEveryTime)
     clock.advance(99);
     engine.tick();
     EXPECT_EQ(engine.state().level, 1);
-    EXPECT_GT(engine.view().barHeight, 0.0f);
+    EXPECT_GT(engine.view().timeLeft, 0);
     completePage();
     EXPECT_DOUBLE_EQ(engine.state().pageBudget, 92);
     EXPECT_EQ(engine.state().level, 2);
