@@ -19,14 +19,15 @@ MAIN_TITLE = "Trelomat 6 - Version 2.0"
 MENU_ENTRY = "Addieren von Dezimalbrüchen"
 EXERCISE_TITLE = "Addieren und Subtrahieren"
 ROWS_PER_PAGE = 5
-# An answer box's name reads its row, the box itself left out: "Aufgabe 2: 3,5 - 1,25 =".
+# An answer box's name reads its row, the box itself left out, its signs in words:
+# "Aufgabe 2: 3,5 minus minus 1,25 =".
 # The summary's figures keep the blank of a number's sign before them: "Stufe  2".
 SUMMARY = re.compile(r"Du hast die Stufe  2 in .* Du hast 5 Aufgaben mit 1 Fehler\(n\) bearbeitet\.")
-TASK = re.compile(r"Aufgabe \d: (-?[\d,]+) ([+-]) (-?[\d,]+) =")
+TASK = re.compile(r"Aufgabe \d: ((?:minus )?[\d,]+) (plus|minus) ((?:minus )?[\d,]+) =")
 
 
 def number(text):
-    return Decimal(text.replace(",", "."))
+    return Decimal(text.replace("minus ", "-").replace(",", "."))
 
 
 def german(value):
@@ -39,7 +40,7 @@ def answer_to(task):
     if not read:
         raise TestFailure(f"the open box's name reads no task: {task!r}")
     first, sign, second = read.groups()
-    return number(first) + number(second) if sign == "+" else number(first) - number(second)
+    return number(first) + number(second) if sign == "plus" else number(first) - number(second)
 
 
 def open_box(exercise):
