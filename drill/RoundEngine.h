@@ -103,6 +103,7 @@ private:
     void newPage();
     double elapsed() const;
     void updateTimeBar();
+    void warnOfTimeLeft(double secondsLeft);
     void completePage();
     void dropLevel();
     void applyLevelColour();
@@ -118,6 +119,7 @@ private:
     RoundState state_;
     WindowView view_;
     std::vector<int> rowEntryBoxes_; // the boxes opened for the current try at a row
+    std::size_t timeWarningsGiven_ = 0; // in this page time
 };
 
 Rgb levelColour(int level, Rgb unchanged);

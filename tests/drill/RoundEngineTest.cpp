@@ -252,7 +252,7 @@ TEST_F(RoundEngineTest, AnnouncesEveryVerdictLevelChangeAndTheEndOfTheRound)
     const auto heard = [this] { return std::pair { view().announcement, view().announcementCount }; };
     answerWrong();
     const auto first = heard();
-    EXPECT_EQ(first.first, "falsch, noch einmal");
+    EXPECT_EQ(first.first, "falsch, noch einmal, Zeit verkürzt") << "early: the page loses time";
     answerWrong();
     EXPECT_EQ(heard(), std::pair(first.first, first.second + 1)) << "the same words are said again";
     completePage();
@@ -268,6 +268,42 @@ TEST_F(RoundEngineTest, AnnouncesEveryVerdictLevelChangeAndTheEndOfTheRound)
         << "late: the level drops, here it stays 1";
     engine.startStop();
     EXPECT_EQ(view().announcement, view().summary.levelTimeText + " " + view().summary.countsText);
+}
+
+TEST_F(RoundEngineTest, SaysTheTimeLeftAtTenAndAtFiveSecondsOncePerPageTime)
+{
+    engine.startStop(); // a page of 90 s
+    const auto saidAfter = [this](double seconds) {
+        const int before = view().announcementCount;
+        services.clock.advance(seconds);
+        engine.tick();
+        return view().announcementCount == before ? std::string("nothing") : view().announcement;
+    };
+    EXPECT_EQ(saidAfter(79), "nothing");
+    EXPECT_EQ(saidAfter(1.5), "noch 10 Sekunden");
+    EXPECT_EQ(saidAfter(1), "nothing");
+    EXPECT_EQ(saidAfter(3), "nothing");
+    EXPECT_EQ(saidAfter(1), "noch 5 Sekunden");
+    EXPECT_EQ(saidAfter(4), "nothing");
+    EXPECT_EQ(saidAfter(1), "Zeit abgelaufen, Stufe 1");
+    // The page time starts again; a step past both warnings says the shorter only.
+    EXPECT_EQ(saidAfter(70), "nothing");
+    EXPECT_EQ(saidAfter(17), "noch 5 Sekunden");
+    EXPECT_EQ(saidAfter(1), "nothing");
+}
+
+TEST_F(RoundEngineTest, WithTimingOffNothingAboutTimeIsSaid)
+{
+    services.session.timingEnabled = false;
+    engine.startStop();
+    answerWrong();
+    EXPECT_EQ(view().announcement, "falsch, noch einmal");
+    const int said = view().announcementCount;
+    for (int second = 0; second < 100; ++second) {
+        services.clock.advance(1);
+        engine.tick();
+    }
+    EXPECT_EQ(view().announcementCount, said);
 }
 
 TEST_F(RoundEngineTest, WithTimingOffTheBarStaysFullButWrongAnswersStillCost)
