@@ -1,8 +1,10 @@
 #include "ui/ExerciseWindow.h"
 
+#include "ui/Announcer.h"
 #include "ui/AnswerBox.h"
 #include "ui/ScreenFit.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QPushButton>
@@ -15,6 +17,15 @@ namespace {
 constexpr int tickMilliseconds = 1000;
 constexpr Qt::WindowFlags exerciseWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+// A plain widget is a client area to screen readers, which then say a window's title without
+// telling that a window opened.
+QAccessibleInterface* windowInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(ExerciseWindow::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
 } // namespace
 
 ExerciseWindow::ExerciseWindow(std::unique_ptr<drill::Exercise> rules, const WindowServices& services,
@@ -28,12 +39,18 @@ ExerciseWindow::ExerciseWindow(std::unique_ptr<drill::Exercise> rules, const Win
     , content_(new QWidget(this))
     , rows_(content_, exercise_->settings().boxCount, exercise_->settings().labelColumns)
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(windowInterface);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setObjectName(description.windowName);
     setWindowTitle(description.caption);
     setAttribute(Qt::WA_DeleteOnClose);
     layOut(rows_);
     rows_.checkEveryPageLabelPlaced();
     chrome_ = new FrameChrome(content_, description, rows_.area());
+    announcer_ = new Announcer(this);
     engine_->selectVariant(description.initialVariant);
     forwardBoxEvents();
     forwardChoices();
@@ -102,11 +119,19 @@ void ExerciseWindow::startTicking()
 void ExerciseWindow::refresh()
 {
     const drill::WindowView& view = engine_->view();
+    const bool focusMoves = view.focusRequest != appliedFocusRequest_
+        && view.focus == drill::WindowView::Focus::AnswerBox && view.openBox >= 0
+        && focusWidget() != rows_.box(view.openBox);
+    const AnswerBox* boxToFocus = focusMoves ? rows_.box(view.openBox) : nullptr;
+    const QString textBefore = boxToFocus ? boxToFocus->text() : QString();
     chrome_->show(view);
     rows_.show(view);
     applyFocus(view);
     rows_.closeBoxesOtherThan(view.openBox);
-    announce(view);
+    // A box emptied for a new page tells the screen reader of its new text before it takes the
+    // focus; Orca then moves to it without a word. The box's reading is said with the news.
+    const bool focusUnheard = boxToFocus && boxToFocus->text() != textBefore;
+    announce(view, focusUnheard ? boxToFocus->accessibleName() : QString());
 }
 
 void ExerciseWindow::applyFocus(const drill::WindowView& view)
@@ -124,19 +149,19 @@ void ExerciseWindow::applyFocus(const drill::WindowView& view)
     target->setFocus();
 }
 
-// Screen readers speak a change of the focused control's description, so that is where a
-// verdict, a new level or the end of a round is said. Emptied first, the same words are said again.
-void ExerciseWindow::announce(const drill::WindowView& view)
+// Said after the focus has moved, so that the screen reader's reading of the newly focused
+// control does not cut the words off.
+void ExerciseWindow::announce(const drill::WindowView& view, const QString& focusReading)
 {
-    if (view.announcementCount == announcedCount_)
-        return;
-    announcedCount_ = view.announcementCount;
-    QWidget* speaker = focusWidget() ? focusWidget() : this;
-    if (announcedBy_ && announcedBy_ != speaker)
-        announcedBy_->setAccessibleDescription({});
-    speaker->setAccessibleDescription({});
-    speaker->setAccessibleDescription(QString::fromStdString(view.announcement));
-    announcedBy_ = speaker;
+    QStringList words;
+    if (view.announcementCount != announcedCount_) {
+        announcedCount_ = view.announcementCount;
+        words << QString::fromStdString(view.announcement);
+    }
+    if (!focusReading.isEmpty())
+        words << focusReading;
+    if (!words.isEmpty())
+        announcer_->say(words.join(QStringLiteral(", ")));
 }
 
 void ExerciseWindow::goBack()

@@ -4,7 +4,6 @@
 #include "ui/FrameChrome.h"
 #include "ui/TaskRows.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -13,6 +12,8 @@
 class QTimer;
 
 namespace ui {
+
+class Announcer;
 
 // What the application hands every exercise window.
 struct WindowServices {
@@ -55,7 +56,7 @@ private:
     void startTicking();
     void refresh();
     void applyFocus(const drill::WindowView& view);
-    void announce(const drill::WindowView& view);
+    void announce(const drill::WindowView& view, const QString& focusReading);
     void goBack();
 
     std::unique_ptr<drill::Exercise> exercise_;
@@ -66,8 +67,8 @@ private:
     FrameChrome* chrome_;
     QTimer* timer_ = nullptr;
     int appliedFocusRequest_ = 0;
+    Announcer* announcer_;
     int announcedCount_ = 0;
-    QPointer<QWidget> announcedBy_; // the control whose description speaks the last announcement
 };
 
 } // namespace ui
