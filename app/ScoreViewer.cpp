@@ -3,6 +3,7 @@
 #include "ui/Labels.h"
 
 #include "drill/ScoreLog.h"
+#include "ui/Announcer.h"
 #include "ui/KeyButton.h"
 
 #include <QFontMetrics>
@@ -55,6 +56,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 
 ScoreViewer::ScoreViewer(QWidget* parent)
     : PictureArea(lightYellow, parent)
+    // Beside the viewer rather than in it, so that a screen reader finds only lines and buttons there.
+    , announcer_(new ui::Announcer(parent ? parent : this))
 {
     setObjectName(QStringLiteral("picErgebnis"));
     setFocusPolicy(Qt::StrongFocus);
@@ -80,12 +83,33 @@ void ScoreViewer::buildButtons()
 
 void ScoreViewer::open(drill::ViewerReading reading)
 {
-    show();
-    setFocus();
     clear();
     listing_ = ScoreListing(std::move(reading.records));
     notice_ = QString::fromStdString(reading.notice);
     drawScoreWindow();
+    // Named before it takes the focus, so that the screen reader says what is shown.
+    setAccessibleName(QStringLiteral("Leistungen, ") + shownRange());
+    show();
+    setFocus();
+}
+
+// Counted from the newest record, which the viewer shows first: "Einträge 16 bis 30 von 40".
+QString ScoreViewer::shownRange() const
+{
+    const int count = listing_.recordCount();
+    if (count == 0)
+        return QStringLiteral("keine Einträge");
+    return QStringLiteral("Einträge %1 bis %2 von %3")
+        .arg(count - listing_.lastShown())
+        .arg(count - listing_.firstShown())
+        .arg(count);
+}
+
+void ScoreViewer::showPage()
+{
+    drawScoreWindow();
+    setAccessibleName(QStringLiteral("Leistungen, ") + shownRange());
+    announcer_->say(shownRange());
 }
 
 void ScoreViewer::drawScoreWindow()
@@ -119,29 +143,29 @@ void ScoreViewer::printNotice()
 void ScoreViewer::pageUp()
 {
     listing_.pageUp();
-    drawScoreWindow();
+    showPage();
 }
 
 void ScoreViewer::pageDown()
 {
     listing_.pageDown();
-    drawScoreWindow();
+    showPage();
 }
 
 void ScoreViewer::showOldest()
 {
     listing_.showOldest();
-    drawScoreWindow();
+    showPage();
 }
 
 void ScoreViewer::showNewest()
 {
     listing_.showNewest();
-    drawScoreWindow();
+    showPage();
 }
 
 // Page Up and Page Down and the mouse wheel page as the two buttons do; Home and End, with or
-// without Ctrl, go to the oldest and the newest records.
+// without Ctrl, go to the oldest and the newest records; Escape closes.
 void ScoreViewer::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
@@ -156,6 +180,9 @@ void ScoreViewer::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_End:
         showNewest();
+        break;
+    case Qt::Key_Escape:
+        closeViewer();
         break;
     default:
         PictureArea::keyPressEvent(event);

@@ -5,10 +5,16 @@
 
 #include "drill/ScoreLog.h"
 
+namespace ui {
+class Announcer;
+}
+
 namespace app {
 
 // The score log viewer `picErgebnis`: a bold header, fifteen records and the buttons to page
 // through the log and to close the viewer. It lies over the start picture while it is shown.
+// A screen reader hears which records are shown, counted from the newest, when the viewer opens
+// and at every page; Escape closes it as "Fenster schließen" does.
 class ScoreViewer final : public ui::PictureArea {
     Q_OBJECT
 public:
@@ -25,6 +31,8 @@ protected:
 private:
     void buildButtons();
     void drawScoreWindow();
+    void showPage();
+    QString shownRange() const;
     void printNotice();
     void pageUp();
     void pageDown();
@@ -34,6 +42,7 @@ private:
 
     ScoreListing listing_;
     QString notice_;
+    ui::Announcer* announcer_;
 };
 
 } // namespace app

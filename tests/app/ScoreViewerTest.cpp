@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 #include "drill/LogNotices.h"
 #include "drill/ScoreLog.h"
+#include "ui/Announcer.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -133,6 +134,39 @@ TEST_F(ScoreViewerTest, ScreenReadersReadTheHeaderAndTheRecordsLineByLine)
 
     click("cmdoben");
     EXPECT_EQ(readByScreenReader(viewer), QStringList { viewerHeader } + numberedTexts(0, 14) + buttons);
+}
+
+TEST_F(ScoreViewerTest, AScreenReaderHearsWhichRecordsAreShownCountedFromTheNewest)
+{
+    writeLog(numberedRecords(40));
+    openViewer();
+    QWidget* viewer = picture("picErgebnis");
+    EXPECT_EQ(viewer->accessibleName(), "Leistungen, Einträge 1 bis 15 von 40");
+    const auto said = [viewer] { return viewer->parentWidget()->findChild<ui::Announcer*>()->lastSaid(); };
+    QTest::keyClick(viewer, Qt::Key_PageUp);
+    EXPECT_EQ(said(), "Einträge 16 bis 30 von 40");
+    EXPECT_EQ(viewer->accessibleName(), "Leistungen, Einträge 16 bis 30 von 40");
+    QTest::keyClick(viewer, Qt::Key_Home);
+    EXPECT_EQ(said(), "Einträge 26 bis 40 von 40");
+    click("cmdunten");
+    EXPECT_EQ(said(), "Einträge 11 bis 25 von 40");
+    QTest::keyClick(viewer, Qt::Key_End);
+    EXPECT_EQ(said(), "Einträge 1 bis 15 von 40");
+}
+
+TEST_F(ScoreViewerTest, AnEmptyLogIsSaidToHaveNoRecords)
+{
+    openViewer();
+    EXPECT_EQ(picture("picErgebnis")->accessibleName(), "Leistungen, keine Einträge");
+}
+
+TEST_F(ScoreViewerTest, EscapeClosesTheViewerAsFensterSchliessenDoes)
+{
+    writeLog(numberedRecords(3));
+    openViewer();
+    QWidget* viewer = picture("picErgebnis");
+    QTest::keyClick(viewer, Qt::Key_Escape);
+    EXPECT_FALSE(viewer->isVisible());
 }
 
 TEST_F(ScoreViewerTest, EnterPressesTheFocusedButton)
