@@ -89,6 +89,8 @@ void Hauptseite::buildWindow()
     picBild_->setGeometry(QRect(QPoint(0, 0), pictureSize));
     picBild_->setPicture(paintStartPicture);
     picBild_->setToolTip(QStringLiteral("\"Bitte auswählen!"));
+    picBild_->setAccessibleName(QStringLiteral("Mathe-Zorpel 6"));
+    picBild_->setFocusPolicy(Qt::ClickFocus);
     QLabel* title = makeOrangeLabel(
         picBild_, QStringLiteral("rechnen"), QStringLiteral("Mathe-Zorpel 6"), titlePointSize);
     title->setGeometry(0, 24, pictureSize.width(), 70);
@@ -110,6 +112,8 @@ ScoreViewer& Hauptseite::viewer()
     if (!picErgebnis_) {
         picErgebnis_ = new ScoreViewer(pictureArea_);
         picErgebnis_->setGeometry(QRect(QPoint(0, 0), pictureSize));
+        // The focus stays in the window, on the start picture, which a screen reader names.
+        connect(picErgebnis_, &ScoreViewer::closed, picBild_, [this] { picBild_->setFocus(); });
     }
     return *picErgebnis_;
 }

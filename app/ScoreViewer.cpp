@@ -202,6 +202,10 @@ void ScoreViewer::wheelEvent(QWheelEvent* event)
 }
 
 // The start picture lies beneath, so hiding the viewer shows it again.
-void ScoreViewer::closeViewer() { hide(); }
+void ScoreViewer::closeViewer()
+{
+    hide();
+    emit closed();
+}
 
 } // namespace app

@@ -24,6 +24,10 @@ public:
     // a full page, what is wrong, if anything.
     void open(drill::ViewerReading reading);
 
+signals:
+    // By "Fenster schließen" or Escape; the window then gives the focus to what lies beneath.
+    void closed();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

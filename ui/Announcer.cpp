@@ -33,6 +33,8 @@ Announcer::Announcer(QWidget* window)
     setGeometry(0, 0, 0, 0);
     notice_->setGeometry(0, 0, 0, 0);
     notice_->hide();
+    // Made for a window that may be shown already, where a new child would stay hidden.
+    show();
 }
 
 // Qt 6.8 carries announcements to screen readers itself. Before it, the one event that Orca

@@ -167,6 +167,10 @@ TEST_F(ScoreViewerTest, EscapeClosesTheViewerAsFensterSchliessenDoes)
     QWidget* viewer = picture("picErgebnis");
     QTest::keyClick(viewer, Qt::Key_Escape);
     EXPECT_FALSE(viewer->isVisible());
+    QWidget* beneath = picture("picBild");
+    EXPECT_TRUE(beneath->isVisible());
+    EXPECT_EQ(window->focusWidget(), beneath);
+    EXPECT_EQ(beneath->accessibleName(), "Mathe-Zorpel 6");
 }
 
 TEST_F(ScoreViewerTest, EnterPressesTheFocusedButton)

@@ -3,7 +3,8 @@
 Orca says, at the moment each happens: the first task, the verdict of a wrong answer and that it
 cost time, the time left, that the time ran out with the level, "richtig" with the next task, the
 new level with the new page's first task, and the summary after Stop; then, back in the main
-window, which records the score viewer shows when it opens, and Escape closes it. What Orca says is read from
+window, which records the score viewer shows when it opens and at Page Up, and that Escape
+closes it and leaves the focus on the start picture. What Orca says is read from
 its debug log, as the lines it sent to speech. Run by run_on_desktop.py; skipped (exit code 77)
 only where Orca cannot start."""
 
@@ -129,8 +130,13 @@ def play(orca, program):
                          "Orca naming the viewer with the records it shows")
     viewer = wait_for(lambda: find_named(main_window, "Leistungen, "), "the viewer on the accessibility bus")
     check(focused(viewer), "the viewer opened without the focus")
+    orca.forget()
+    tap("Prior")
+    orca.wait_for_speech(exactly("Einträge 1 bis 1 von 1"), "Orca saying what Page Up shows")
+    orca.forget()
     tap("Escape")
     wait_for(lambda: not viewer.getState().contains(pyatspi.STATE_SHOWING), "Escape closing the viewer")
+    orca.wait_for_speech(lambda said: said.startswith("Mathe-Zorpel 6"), "Orca saying where the focus went")
 
 
 def find_named(root, words):
