@@ -321,6 +321,27 @@ TEST_P(ExerciseWindows, NameTheirBoxesMarksLevelAndTimeForScreenReaders)
     EXPECT_EQ(child(QStringLiteral("imgJN_0"))->accessibleName(), QStringLiteral("falsch"));
 }
 
+TEST_P(ExerciseWindows, TabReachesTheCheckedDifficultyOnly)
+{
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    const auto tabbedTo = [this] {
+        std::vector<QString> reached;
+        startStop()->setFocus();
+        for (int step = 0; step < 40; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == startStop())
+                break;
+            if (qobject_cast<QRadioButton*>(QApplication::focusWidget()))
+                reached.push_back(QApplication::focusWidget()->objectName());
+        }
+        return reached;
+    };
+    EXPECT_EQ(tabbedTo(), std::vector<QString> { QStringLiteral("Option1") });
+    QTest::mouseClick(child<QRadioButton>(QStringLiteral("Option2")), Qt::LeftButton);
+    EXPECT_EQ(tabbedTo(), std::vector<QString> { QStringLiteral("Option2") });
+}
+
 TEST_P(ExerciseWindows, ADifficultyCheckedByAScreenReadersToggleIsTheRoundsDifficulty)
 {
     QAccessibleInterface* second = QAccessible::queryAccessibleInterface(child(QStringLiteral("Option2")));
