@@ -340,6 +340,11 @@ TEST_P(ExerciseWindows, TabReachesTheCheckedDifficultyOnly)
     EXPECT_EQ(tabbedTo(), std::vector<QString> { QStringLiteral("Option1") });
     QTest::mouseClick(child<QRadioButton>(QStringLiteral("Option2")), Qt::LeftButton);
     EXPECT_EQ(tabbedTo(), std::vector<QString> { QStringLiteral("Option2") });
+    // The arrow keys still move among the buttons, and check the one they reach.
+    child(QStringLiteral("Option2"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), child(QStringLiteral("Option3")));
+    EXPECT_TRUE(child<QRadioButton>(QStringLiteral("Option3"))->isChecked());
 }
 
 TEST_P(ExerciseWindows, ADifficultyCheckedByAScreenReadersToggleIsTheRoundsDifficulty)
