@@ -5,6 +5,7 @@
 #include "app/ScoreViewer.h"
 #include "app/Settings.h"
 #include "app/StartPicture.h"
+#include "app/WindowPlace.h"
 #include "drill/ScoreLog.h"
 #include "drill/Session.h"
 #include "ui/Dialogs.h"
@@ -14,8 +15,10 @@
 #include "windows/Catalogue.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QWindow>
 
 #include <utility>
@@ -166,7 +169,22 @@ void Hauptseite::buildMenu()
 void Hauptseite::start()
 {
     readSettingsAndReset();
+    returnToLastPlace();
     show();
+}
+
+// Where the window stood when the program last ended, unless no screen now shows that place;
+// otherwise the window manager places it.
+void Hauptseite::returnToLastPlace()
+{
+    const std::optional<QPoint> place = lastWindowPlace();
+    if (!place)
+        return;
+    QList<QRect> screenAreas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screenAreas << screen->availableGeometry();
+    if (isOnAScreen(QRect(*place, frameGeometry().size()), screenAreas))
+        move(*place);
 }
 
 void Hauptseite::readSettingsAndReset()
@@ -287,6 +305,7 @@ void Hauptseite::closeEvent(QCloseEvent* event)
 // Records that could not be written get a last try; the pupil is told of any still left.
 void Hauptseite::sayFarewellAndEnd()
 {
+    keepWindowPlace(isVisible() ? frameGeometry().topLeft() : frameBeforeHiding_);
     if (!services_.scoreLog.retry())
         services_.dialogs.inform(QString::fromStdString(services_.scoreLog.lostNotice()));
     hideViewer();
