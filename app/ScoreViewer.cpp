@@ -1,16 +1,18 @@
 #include "app/ScoreViewer.h"
 
-#include "ui/Labels.h"
-
+#include "app/RecordSentence.h"
 #include "drill/ScoreLog.h"
 #include "ui/Announcer.h"
 #include "ui/KeyButton.h"
+#include "ui/Labels.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace app {
 
@@ -86,6 +88,7 @@ void ScoreViewer::open(drill::ViewerReading reading)
     clear();
     listing_ = ScoreListing(std::move(reading.records));
     notice_ = QString::fromStdString(reading.notice);
+    readRecord_ = -1;
     drawScoreWindow();
     // Named before it takes the focus, so that the screen reader says what is shown.
     setAccessibleName(QStringLiteral("Leistungen, ") + shownRange());
@@ -107,9 +110,23 @@ QString ScoreViewer::shownRange() const
 
 void ScoreViewer::showPage()
 {
+    readRecord_ = -1;
     drawScoreWindow();
     setAccessibleName(QStringLiteral("Leistungen, ") + shownRange());
     announcer_->say(shownRange());
+}
+
+// Down starts at the top of the page, Up at its bottom; neither goes past the page's ends.
+void ScoreViewer::readRecord(int step)
+{
+    const std::span<const std::string> shown = listing_.shownRecords();
+    if (shown.empty()) {
+        announcer_->say(shownRange());
+        return;
+    }
+    const int last = static_cast<int>(shown.size()) - 1;
+    readRecord_ = readRecord_ < 0 ? (step > 0 ? 0 : last) : std::clamp(readRecord_ + step, 0, last);
+    announcer_->say(recordSentence(shown[static_cast<std::size_t>(readRecord_)]));
 }
 
 void ScoreViewer::drawScoreWindow()
@@ -183,6 +200,12 @@ void ScoreViewer::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Escape:
         closeViewer();
+        break;
+    case Qt::Key_Down:
+        readRecord(1);
+        break;
+    case Qt::Key_Up:
+        readRecord(-1);
         break;
     default:
         PictureArea::keyPressEvent(event);

@@ -14,7 +14,8 @@ namespace app {
 // The score log viewer `picErgebnis`: a bold header, fifteen records and the buttons to page
 // through the log and to close the viewer. It lies over the start picture while it is shown.
 // A screen reader hears which records are shown, counted from the newest, when the viewer opens
-// and at every page; Escape closes it as "Fenster schließen" does.
+// and at every page; the arrow keys read the shown records one by one as sentences, the picture
+// unchanged. Escape closes it as "Fenster schließen" does.
 class ScoreViewer final : public ui::PictureArea {
     Q_OBJECT
 public:
@@ -36,6 +37,7 @@ private:
     void buildButtons();
     void drawScoreWindow();
     void showPage();
+    void readRecord(int step);
     QString shownRange() const;
     void printNotice();
     void pageUp();
@@ -47,6 +49,7 @@ private:
     ScoreListing listing_;
     QString notice_;
     ui::Announcer* announcer_;
+    int readRecord_ = -1; // the shown record the arrow keys last read, -1 for none on this page
 };
 
 } // namespace app

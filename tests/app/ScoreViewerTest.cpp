@@ -154,6 +154,26 @@ TEST_F(ScoreViewerTest, AScreenReaderHearsWhichRecordsAreShownCountedFromTheNewe
     EXPECT_EQ(said(), "Einträge 1 bis 15 von 40");
 }
 
+TEST_F(ScoreViewerTest, TheArrowKeysReadTheShownRecordsOneByOneAndLeaveThePictureAsItIs)
+{
+    writeLog(numberedRecords(20));
+    openViewer();
+    QWidget* viewer = picture("picErgebnis");
+    const auto said = [viewer] { return viewer->parentWidget()->findChild<ui::Announcer*>()->lastSaid(); };
+    const QStringList shown = numberedTexts(5, 19);
+    QTest::keyClick(viewer, Qt::Key_Down);
+    EXPECT_EQ(said(), shown.front().simplified()) << "a line no window writes is said as it stands";
+    QTest::keyClick(viewer, Qt::Key_Down);
+    EXPECT_EQ(said(), shown[1].simplified());
+    QTest::keyClick(viewer, Qt::Key_Up);
+    QTest::keyClick(viewer, Qt::Key_Up);
+    EXPECT_EQ(said(), shown.front().simplified()) << "not past the top of the page";
+    EXPECT_EQ(viewerLines(), page(shown));
+    QTest::keyClick(viewer, Qt::Key_PageUp);
+    QTest::keyClick(viewer, Qt::Key_Up);
+    EXPECT_EQ(said(), numberedTexts(0, 14).back().simplified()) << "a new page: Up starts at its bottom";
+}
+
 TEST_F(ScoreViewerTest, AnEmptyLogIsSaidToHaveNoRecords)
 {
     openViewer();

@@ -3,7 +3,8 @@
 Orca says, at the moment each happens: the first task, the verdict of a wrong answer and that it
 cost time, the time left, that the time ran out with the level, "richtig" with the next task, the
 new level with the new page's first task, and the summary after Stop; then, back in the main
-window, which records the score viewer shows when it opens and at Page Up, and that Escape
+window, which records the score viewer shows when it opens and at Page Up, the round's record
+read by the arrow key as a sentence, and that Escape
 closes it and leaves the focus on the start picture. What Orca says is read from
 its debug log, as the lines it sent to speech. Run by run_on_desktop.py; skipped (exit code 77)
 only where Orca cannot start."""
@@ -30,6 +31,8 @@ PAGE_S = 90
 PENALTY_S = 36
 # What Orca says of an answer box that takes the focus: its name, then its role.
 TASK_WITH_ROLE = re.compile(r"(Aufgabe \d: .* =) Text\.?")
+RECORD = re.compile(r"\d\d\.\d\d\.\d{4}, Addieren von Dezimalbrüchen, Schwierigkeitsgrad 1, Stufe 2, "
+                    r"0 Minuten \d+ Sekunden?, 5 Aufgaben, 2 Fehler\.?")
 SUMMARY = re.compile(r"Du hast die Stufe +2 in .* Du hast \d+ Aufgaben mit 2 Fehler\(n\) bearbeitet\.")
 
 
@@ -130,6 +133,9 @@ def play(orca, program):
                          "Orca naming the viewer with the records it shows")
     viewer = wait_for(lambda: find_named(main_window, "Leistungen, "), "the viewer on the accessibility bus")
     check(focused(viewer), "the viewer opened without the focus")
+    orca.forget()
+    tap("Down")
+    orca.wait_for_speech(lambda said: RECORD.fullmatch(said) is not None, "Orca reading the round's record")
     orca.forget()
     tap("Prior")
     orca.wait_for_speech(exactly("Einträge 1 bis 1 von 1"), "Orca saying what Page Up shows")
