@@ -3,8 +3,8 @@
 #include "ui/Announcer.h"
 #include "ui/AnswerBox.h"
 #include "ui/ScreenFit.h"
+#include "ui/WindowRole.h"
 
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QPushButton>
@@ -17,15 +17,6 @@ namespace {
 constexpr int tickMilliseconds = 1000;
 constexpr Qt::WindowFlags exerciseWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-
-// A plain widget is a client area to screen readers, which then say a window's title without
-// telling that a window opened.
-QAccessibleInterface* windowInterface(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(ExerciseWindow::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    return nullptr;
-}
 } // namespace
 
 ExerciseWindow::ExerciseWindow(std::unique_ptr<drill::Exercise> rules, const WindowServices& services,
@@ -39,11 +30,7 @@ ExerciseWindow::ExerciseWindow(std::unique_ptr<drill::Exercise> rules, const Win
     , content_(new QWidget(this))
     , rows_(content_, exercise_->settings().boxCount, exercise_->settings().labelColumns)
 {
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(windowInterface);
-        return true;
-    }();
-    Q_UNUSED(accessibleInstalled);
+    presentAsWindow(staticMetaObject);
     setObjectName(description.windowName);
     setWindowTitle(description.caption);
     setAttribute(Qt::WA_DeleteOnClose);
