@@ -5,6 +5,7 @@
 #include "app/ScoreViewer.h"
 #include "app/Settings.h"
 #include "app/StartPicture.h"
+#include "app/WindowPlace.h"
 #include "drill/ScoreLog.h"
 #include "drill/Session.h"
 #include "ui/Dialogs.h"
@@ -17,8 +18,10 @@
 #include "windows/Catalogue.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QWindow>
 
 #include <utility>
@@ -89,6 +92,8 @@ void Hauptseite::buildWindow()
     picBild_->setGeometry(QRect(QPoint(0, 0), pictureSize));
     picBild_->setPicture(paintStartPicture);
     picBild_->setToolTip(QStringLiteral("\"Bitte auswählen!"));
+    picBild_->setAccessibleName(ui::programName());
+    picBild_->setFocusPolicy(Qt::ClickFocus);
     QLabel* title = makeOrangeLabel(picBild_, QStringLiteral("rechnen"), ui::programName(), titlePointSize);
     title->setGeometry(0, 24, pictureSize.width(), 70);
     QLabel* credit = makeOrangeLabel(picBild_, QStringLiteral("credit"),
@@ -109,6 +114,8 @@ ScoreViewer& Hauptseite::viewer()
     if (!picErgebnis_) {
         picErgebnis_ = new ScoreViewer(pictureArea_);
         picErgebnis_->setGeometry(QRect(QPoint(0, 0), pictureSize));
+        // The focus stays in the window, on the start picture, which a screen reader names.
+        connect(picErgebnis_, &ScoreViewer::closed, picBild_, [this] { picBild_->setFocus(); });
     }
     return *picErgebnis_;
 }
@@ -161,7 +168,22 @@ void Hauptseite::buildMenu()
 void Hauptseite::start()
 {
     readSettingsAndReset();
+    returnToLastPlace();
     show();
+}
+
+// Where the window stood when the program last ended, unless no screen now shows that place;
+// otherwise the window manager places it.
+void Hauptseite::returnToLastPlace()
+{
+    const std::optional<QPoint> place = lastWindowPlace();
+    if (!place)
+        return;
+    QList<QRect> screenAreas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screenAreas << screen->availableGeometry();
+    if (isOnAScreen(QRect(*place, frameGeometry().size()), screenAreas))
+        move(*place);
 }
 
 void Hauptseite::readSettingsAndReset()
@@ -282,6 +304,7 @@ void Hauptseite::closeEvent(QCloseEvent* event)
 // Records that could not be written get a last try; the pupil is told of any still left.
 void Hauptseite::sayFarewellAndEnd()
 {
+    keepWindowPlace(isVisible() ? frameGeometry().topLeft() : frameBeforeHiding_);
     if (!services_.scoreLog.retry())
         services_.dialogs.inform(QString::fromStdString(services_.scoreLog.lostNotice()));
     hideViewer();

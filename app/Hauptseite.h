@@ -58,6 +58,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void returnToLastPlace();
     void buildWindow();
     void buildMenu();
     void fitToScreen();

@@ -25,6 +25,7 @@ public:
     // Indices into the records; lastShown is -1 for an empty log.
     int firstShown() const { return firstShown_; }
     int lastShown() const { return lastShown_; }
+    int recordCount() const { return static_cast<int>(records_.size()); }
     std::span<const std::string> shownRecords() const;
 
 private:

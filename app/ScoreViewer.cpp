@@ -1,15 +1,18 @@
 #include "app/ScoreViewer.h"
 
-#include "ui/Labels.h"
-
+#include "app/RecordSentence.h"
 #include "drill/ScoreLog.h"
+#include "ui/Announcer.h"
 #include "ui/KeyButton.h"
+#include "ui/Labels.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace app {
 
@@ -55,6 +58,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 
 ScoreViewer::ScoreViewer(QWidget* parent)
     : PictureArea(lightYellow, parent)
+    // Beside the viewer rather than in it, so that a screen reader finds only lines and buttons there.
+    , announcer_(new ui::Announcer(parent ? parent : this))
 {
     setObjectName(QStringLiteral("picErgebnis"));
     setFocusPolicy(Qt::StrongFocus);
@@ -80,12 +85,48 @@ void ScoreViewer::buildButtons()
 
 void ScoreViewer::open(drill::ViewerReading reading)
 {
-    show();
-    setFocus();
     clear();
     listing_ = ScoreListing(std::move(reading.records));
     notice_ = QString::fromStdString(reading.notice);
+    readRecord_ = -1;
     drawScoreWindow();
+    // Named before it takes the focus, so that the screen reader says what is shown.
+    setAccessibleName(QStringLiteral("Leistungen, ") + shownRange());
+    show();
+    setFocus();
+}
+
+// Counted from the newest record, which the viewer shows first: "Einträge 16 bis 30 von 40".
+QString ScoreViewer::shownRange() const
+{
+    const int count = listing_.recordCount();
+    if (count == 0)
+        return QStringLiteral("keine Einträge");
+    return QStringLiteral("Einträge %1 bis %2 von %3")
+        .arg(count - listing_.lastShown())
+        .arg(count - listing_.firstShown())
+        .arg(count);
+}
+
+void ScoreViewer::showPage()
+{
+    readRecord_ = -1;
+    drawScoreWindow();
+    setAccessibleName(QStringLiteral("Leistungen, ") + shownRange());
+    announcer_->say(shownRange());
+}
+
+// Down starts at the top of the page, Up at its bottom; neither goes past the page's ends.
+void ScoreViewer::readRecord(int step)
+{
+    const std::span<const std::string> shown = listing_.shownRecords();
+    if (shown.empty()) {
+        announcer_->say(shownRange());
+        return;
+    }
+    const int last = static_cast<int>(shown.size()) - 1;
+    readRecord_ = readRecord_ < 0 ? (step > 0 ? 0 : last) : std::clamp(readRecord_ + step, 0, last);
+    announcer_->say(recordSentence(shown[static_cast<std::size_t>(readRecord_)]));
 }
 
 void ScoreViewer::drawScoreWindow()
@@ -119,29 +160,29 @@ void ScoreViewer::printNotice()
 void ScoreViewer::pageUp()
 {
     listing_.pageUp();
-    drawScoreWindow();
+    showPage();
 }
 
 void ScoreViewer::pageDown()
 {
     listing_.pageDown();
-    drawScoreWindow();
+    showPage();
 }
 
 void ScoreViewer::showOldest()
 {
     listing_.showOldest();
-    drawScoreWindow();
+    showPage();
 }
 
 void ScoreViewer::showNewest()
 {
     listing_.showNewest();
-    drawScoreWindow();
+    showPage();
 }
 
 // Page Up and Page Down and the mouse wheel page as the two buttons do; Home and End, with or
-// without Ctrl, go to the oldest and the newest records.
+// without Ctrl, go to the oldest and the newest records; Escape closes.
 void ScoreViewer::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
@@ -156,6 +197,15 @@ void ScoreViewer::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_End:
         showNewest();
+        break;
+    case Qt::Key_Escape:
+        closeViewer();
+        break;
+    case Qt::Key_Down:
+        readRecord(1);
+        break;
+    case Qt::Key_Up:
+        readRecord(-1);
         break;
     default:
         PictureArea::keyPressEvent(event);
@@ -175,6 +225,10 @@ void ScoreViewer::wheelEvent(QWheelEvent* event)
 }
 
 // The start picture lies beneath, so hiding the viewer shows it again.
-void ScoreViewer::closeViewer() { hide(); }
+void ScoreViewer::closeViewer()
+{
+    hide();
+    emit closed();
+}
 
 } // namespace app

@@ -9,6 +9,8 @@ namespace drill {
 namespace {
 constexpr double timePenaltyShare = 0.4;
 constexpr int lastPlayedLevel = finalLevel - 1;
+// The time left that a screen reader says, once each per page time, the longest first.
+constexpr std::array<int, 2> timeWarningSeconds { 10, 5 };
 } // namespace
 
 RoundEngine::RoundEngine(const Exercise& exercise, RoundServices services)
@@ -188,8 +190,10 @@ void RoundEngine::wrongAnswer()
     ++state_.errorCount;
     if (elapsed() < state_.pageBudget / 2) {
         state_.pageStart -= timePenaltyShare * state_.pageBudget;
-        announce("falsch, noch einmal");
         updateTimeBar();
+        // The verdict is said after the bar, so that it is not lost behind a warning of the time left.
+        announce(
+            services_.session.timingEnabled ? "falsch, noch einmal, Zeit verkürzt" : "falsch, noch einmal");
     } else {
         dropLevel();
         announceLevel("falsch, noch einmal");
@@ -209,6 +213,21 @@ void RoundEngine::updateTimeBar()
         return;
     }
     view_.timeLeft = 1 - used / state_.pageBudget;
+    warnOfTimeLeft(state_.pageBudget - used);
+}
+
+// When the time falls past several warnings at once, only the shortest is said. Time left above
+// every warning is a fresh page time, whose warnings are all said again.
+void RoundEngine::warnOfTimeLeft(double secondsLeft)
+{
+    std::size_t due = timeWarningsGiven_;
+    while (due < timeWarningSeconds.size() && secondsLeft <= timeWarningSeconds[due])
+        ++due;
+    if (secondsLeft > timeWarningSeconds.front())
+        due = 0;
+    else if (due > timeWarningsGiven_)
+        announce("noch " + std::to_string(timeWarningSeconds[due - 1]) + " Sekunden");
+    timeWarningsGiven_ = due;
 }
 
 void RoundEngine::completePage()

@@ -111,6 +111,7 @@ private:
     void newPage();
     double elapsed() const;
     void updateTimeBar();
+    void warnOfTimeLeft(double secondsLeft);
     void completePage();
     void dropLevel();
     void applyLevelColour();
@@ -128,6 +129,7 @@ private:
     ViewChange change_; // what the step under way asks of the window
     ViewListener listener_;
     std::vector<int> rowEntryBoxes_; // the boxes opened for the current try at a row
+    std::size_t timeWarningsGiven_ = 0; // in this page time
 };
 
 } // namespace drill

@@ -49,6 +49,10 @@ test_packages=(
     python3-pyatspi
     xdotool
     x11-utils
+    # the screen reader Orca, speaking through speech-dispatcher, whose voice is espeak-ng's
+    orca
+    speech-dispatcher
+    espeak-ng
 )
 
 usage() {

@@ -2,8 +2,14 @@
 
 #include "ui/Labels.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -34,11 +40,11 @@ char32_t characterCode(const QKeyEvent& event)
     return text.at(0).unicode();
 }
 
-// The editing shortcuts every text box knows. A paste is not filtered, as no pasted text is.
+// The editing shortcuts every text box knows; a paste goes through the hook instead.
 bool isEditingShortcut(const QKeyEvent& event)
 {
     for (const QKeySequence::StandardKey key : { QKeySequence::SelectAll, QKeySequence::Copy,
-             QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo })
+             QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo })
         if (event.matches(key))
             return true;
     return false;
@@ -54,10 +60,20 @@ AnswerBox::AnswerBox(QWidget* parent)
     palette.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
     palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
     setPalette(palette);
+    // Dropped text would pass the hook by; pasting it serves as well.
+    setAcceptDrops(false);
 }
 
 void AnswerBox::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Paste)) {
+        pasteThroughHook(QGuiApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
+    // What the box said about a paste holds until the pupil edits on.
+    if (!accessibleDescription().isEmpty())
+        setAccessibleDescription({});
     const char32_t code = characterCode(*event);
     if (code == noCharacter || !hook_ || isEditingShortcut(*event)) {
         QLineEdit::keyPressEvent(event);
@@ -76,6 +92,64 @@ void AnswerBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         break;
     }
+}
+
+// Line breaks and other control characters never reach the hook: a pasted line end would
+// otherwise confirm the answer. The text that passes goes in as one edit, one step to undo.
+void AnswerBox::pasteThroughHook(const QString& pasted)
+{
+    if (!hook_ || isReadOnly()) {
+        insert(pasted);
+        return;
+    }
+    QString taken;
+    for (const QChar character : pasted) {
+        if (character.unicode() < u' ' || character.unicode() == deleteCode)
+            continue;
+        const char32_t code = character.isSurrogate() ? unknownCharacter : character.unicode();
+        switch (hook_(code)) {
+        case drill::KeyAction::Pass:
+            taken += character;
+            break;
+        case drill::KeyAction::TypeComma:
+            taken += QLatin1Char(',');
+            break;
+        case drill::KeyAction::Discard:
+            break;
+        }
+    }
+    insert(taken);
+    if (taken == pasted)
+        setAccessibleDescription({});
+    else if (taken.isEmpty())
+        setAccessibleDescription(QStringLiteral("Einfügen geändert: nichts eingefügt"));
+    else
+        setAccessibleDescription(QStringLiteral("Einfügen geändert: %1 eingefügt").arg(taken));
+}
+
+void AnswerBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's paste is the entry that triggers the line edit's own paste, connected in one of
+    // the two ways, depending on the version of Qt.
+    for (QAction* entry : menu->actions())
+        if (disconnect(entry, &QAction::triggered, this, &QLineEdit::paste)
+            || disconnect(entry, SIGNAL(triggered()), this, SLOT(paste())))
+            connect(entry, &QAction::triggered, this,
+                [this] { pasteThroughHook(QGuiApplication::clipboard()->text()); });
+    menu->popup(event->globalPos());
+}
+
+// The middle button pastes the X11 selection.
+void AnswerBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        pasteThroughHook(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void styleAnswerBox(AnswerBox* box, const BoxStyle& style)

@@ -11,7 +11,8 @@ namespace ui {
 
 // A single-line answer box whose typed characters pass a hook before the box takes them,
 // as character codes (8 backspace, 13 Enter, then the characters themselves).
-// Keys without a character (arrows, Home, Delete) edit the box as usual.
+// Keys without a character (arrows, Home, Delete) edit the box as usual. Pasted text passes the
+// same hook character by character; where the hook changed it, the box's description says so.
 class AnswerBox final : public QLineEdit {
     Q_OBJECT
 public:
@@ -23,8 +24,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void pasteThroughHook(const QString& pasted);
+
     KeyHook hook_;
 };
 

@@ -1,8 +1,10 @@
 #include "ui/ExerciseWindow.h"
 
+#include "ui/Announcer.h"
 #include "ui/AnswerBox.h"
 #include "ui/FixedWindow.h"
 #include "ui/ScreenFit.h"
+#include "ui/WindowRole.h"
 
 #include <QCloseEvent>
 #include <QLayout>
@@ -27,12 +29,14 @@ ExerciseWindow::ExerciseWindow(std::unique_ptr<drill::Exercise> rules, const Win
     , content_(new QWidget(this))
     , rows_(content_, exercise_->settings().pageShape)
 {
+    presentAsWindow(staticMetaObject);
     setObjectName(description.windowName);
     setWindowTitle(description.caption);
     setAttribute(Qt::WA_DeleteOnClose);
     layOut(rows_);
     rows_.checkEveryPageLabelPlaced();
     chrome_ = new FrameChrome(content_, description, rows_.area());
+    announcer_ = new Announcer(this);
     engine_->selectVariant(description.initialVariant);
     engine_->whenViewChanges(
         [this](const drill::WindowView& view, drill::ViewChange change) { showView(view, change); });
@@ -92,13 +96,20 @@ void ExerciseWindow::startTicking()
 // screen reader never passes through another control on the way.
 void ExerciseWindow::showView(const drill::WindowView& view, drill::ViewChange change)
 {
+    const bool focusMoves = change.focusMoved && view.focus == drill::WindowView::Focus::AnswerBox
+        && view.openBox >= 0 && focusWidget() != rows_.box(view.openBox);
+    const AnswerBox* boxToFocus = focusMoves ? rows_.box(view.openBox) : nullptr;
+    const QString textBefore = boxToFocus ? boxToFocus->text() : QString();
     chrome_->show(view);
     rows_.show(view);
     if (change.focusMoved)
         applyFocus(view);
     rows_.closeBoxesOtherThan(view.openBox);
-    if (change.announced)
-        announce(view);
+    // A box emptied for a new page tells the screen reader of its new text before it takes the
+    // focus; Orca then moves to it without a word. The box's reading is said with the news.
+    const bool focusUnheard = boxToFocus && boxToFocus->text() != textBefore;
+    announce(change.announced ? QString::fromStdString(view.announcement) : QString(),
+        focusUnheard ? boxToFocus->accessibleName() : QString());
 }
 
 void ExerciseWindow::applyFocus(const drill::WindowView& view)
@@ -113,16 +124,17 @@ void ExerciseWindow::applyFocus(const drill::WindowView& view)
     target->setFocus();
 }
 
-// Screen readers speak a change of the focused control's description, so that is where a
-// verdict, a new level or the end of a round is said. Emptied first, the same words are said again.
-void ExerciseWindow::announce(const drill::WindowView& view)
+// Said after the focus has moved, so that the screen reader's reading of the newly focused
+// control does not cut the words off.
+void ExerciseWindow::announce(const QString& announcement, const QString& focusReading)
 {
-    QWidget* speaker = focusWidget() ? focusWidget() : this;
-    if (announcedBy_ && announcedBy_ != speaker)
-        announcedBy_->setAccessibleDescription({});
-    speaker->setAccessibleDescription({});
-    speaker->setAccessibleDescription(QString::fromStdString(view.announcement));
-    announcedBy_ = speaker;
+    QStringList words;
+    if (!announcement.isEmpty())
+        words << announcement;
+    if (!focusReading.isEmpty())
+        words << focusReading;
+    if (!words.isEmpty())
+        announcer_->say(words.join(QStringLiteral(", ")));
 }
 
 void ExerciseWindow::goBack()

@@ -4,7 +4,6 @@
 #include "ui/FrameChrome.h"
 #include "ui/TaskRows.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -13,6 +12,8 @@
 class QTimer;
 
 namespace ui {
+
+class Announcer;
 
 // What the application hands every exercise window.
 struct WindowServices {
@@ -55,7 +56,7 @@ private:
     void startTicking();
     void showView(const drill::WindowView& view, drill::ViewChange change);
     void applyFocus(const drill::WindowView& view);
-    void announce(const drill::WindowView& view);
+    void announce(const QString& announcement, const QString& focusReading);
     void goBack();
 
     std::unique_ptr<drill::Exercise> exercise_;
@@ -65,7 +66,7 @@ private:
     TaskRows rows_;
     FrameChrome* chrome_;
     QTimer* timer_ = nullptr;
-    QPointer<QWidget> announcedBy_; // the control whose description speaks the last announcement
+    Announcer* announcer_;
 };
 
 } // namespace ui

@@ -108,9 +108,11 @@ QWidget* FrameChrome::buildSelection(QWidget* window, const FrameDescription& de
         options_.push_back(option);
     }
     options_.front()->setChecked(true);
+    keepTabOnCheckedDifficulty();
     // However a button becomes checked (mouse, keyboard, a screen reader's action or code), the
     // round follows it.
     connect(group, &QButtonGroup::idToggled, this, [this](int difficulty, bool checked) {
+        keepTabOnCheckedDifficulty();
         if (checked)
             emit difficultyChosen(difficulty);
     });
@@ -198,6 +200,14 @@ void FrameChrome::reserveRoomForEveryRound()
         line->setFixedHeight(lines * line->fontMetrics().lineSpacing() + 2 * line->margin());
     }
     keepRoomWhenHidden(back_);
+}
+
+// Tab enters the group of difficulty buttons at the checked one, so that a screen reader says
+// the chosen difficulty once; the arrow keys move among them.
+void FrameChrome::keepTabOnCheckedDifficulty()
+{
+    for (QRadioButton* option : options_)
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void FrameChrome::show(const drill::WindowView& view)

@@ -54,6 +54,7 @@ signals:
     void backPressed();
 
 private:
+    void keepTabOnCheckedDifficulty();
     QWidget* buildSelection(QWidget* window, const FrameDescription& description);
     QWidget* buildLevelAndButtons(QWidget* window);
     void buildSummary(QWidget* window);

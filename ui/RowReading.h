@@ -20,7 +20,8 @@ struct ShownPiece {
 
 // A row as a screen reader reads it: its pieces left to right with their blanks folded, hidden
 // and empty pieces left out. An empty or open box reads as "?", so that the open box's name
-// stays put while the pupil types. Fraction bars are read without blanks: "3/4".
+// stays put while the pupil types. Fraction bars are read without blanks: "3/4". Signs are read
+// as words, "plus" and "minus", and a negative number as "minus 12"; the screen is unchanged.
 QString readRow(std::span<const ShownPiece> pieces);
 
 // The accessible name of an answer box: "Aufgabe n: ", the reading of its row (n counts from 1),

@@ -12,6 +12,7 @@
 #include "ui/Palette.h"
 #include "ui/ProgramName.h"
 #include "ui/ScreenFit.h"
+#include "ui/WindowRole.h"
 
 #include <QChart>
 #include <QChartView>
@@ -120,6 +121,7 @@ ProgressWindow::ProgressWindow(
     , parser_(labelsOf(request.exercises))
     , dialogs_(dialogs)
 {
+    ui::presentAsWindow(staticMetaObject);
     setObjectName(QStringLiteral("Verlauf"));
     setWindowTitle(QStringLiteral("Verlauf"));
     QPalette palette = this->palette();

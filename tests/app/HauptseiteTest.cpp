@@ -4,6 +4,7 @@
 #include "StdStrings.h"
 #include "app/Settings.h"
 #include "app/StartPicture.h"
+#include "app/WindowPlace.h"
 #include "windows/Catalogue.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -137,6 +139,47 @@ TEST_F(HauptseiteTest, ShowsEverythingOnTheScreenItOpensOn)
 
 // A caption as the menu shows it, without the mark of its key.
 QString shownCaption(const QAction* action) { return QString(action->text()).remove(QLatin1Char('&')); }
+
+TEST_F(HauptseiteTest, ComesBackWhereItStoodWhenTheProgramLastEnded)
+{
+    startWindow();
+    window->move(130, 140);
+    window->close();
+    startWindow();
+    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(130, 140));
+}
+
+TEST_F(HauptseiteTest, APlaceThatNoScreenShowsNowIsNotUsed)
+{
+    startWindow();
+    window->close();
+    app::keepWindowPlace(QPoint(20000, 300));
+    startWindow();
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry().topLeft()));
+}
+
+struct PlaceCase {
+    QRect frame;
+    bool used;
+};
+
+class WindowPlaces : public testing::TestWithParam<PlaceCase> { };
+
+TEST_P(WindowPlaces, AreUsedWhereTheTitleBarLiesOnAScreen)
+{
+    const QList<QRect> screens { QRect(0, 0, 1366, 768), QRect(1366, 0, 1920, 1080) };
+    EXPECT_EQ(app::isOnAScreen(GetParam().frame, screens), GetParam().used);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, WindowPlaces,
+    testing::Values(PlaceCase { QRect(100, 100, 800, 600), true },
+        // Partly beyond the screen's bottom or right edge, with the title bar on it.
+        PlaceCase { QRect(1000, 500, 800, 600), true },
+        // On the second screen only.
+        PlaceCase { QRect(2000, 900, 800, 600), true },
+        // Title bar above the screen, or left of it, or on a screen since removed.
+        PlaceCase { QRect(100, -30, 800, 600), false }, PlaceCase { QRect(-200, 100, 800, 600), false },
+        PlaceCase { QRect(3400, 100, 800, 600), false }));
 
 TEST_F(HauptseiteTest, MenuHasEveryEntryWithItsCaptionInOrder)
 {

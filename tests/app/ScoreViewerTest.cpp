@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 #include "drill/LogNotices.h"
 #include "drill/ScoreLog.h"
+#include "ui/Announcer.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -133,6 +134,63 @@ TEST_F(ScoreViewerTest, ScreenReadersReadTheHeaderAndTheRecordsLineByLine)
 
     click("cmdoben");
     EXPECT_EQ(readByScreenReader(viewer), QStringList { viewerHeader } + numberedTexts(0, 14) + buttons);
+}
+
+TEST_F(ScoreViewerTest, AScreenReaderHearsWhichRecordsAreShownCountedFromTheNewest)
+{
+    writeLog(numberedRecords(40));
+    openViewer();
+    QWidget* viewer = picture("picErgebnis");
+    EXPECT_EQ(viewer->accessibleName(), "Leistungen, Einträge 1 bis 15 von 40");
+    const auto said = [viewer] { return viewer->parentWidget()->findChild<ui::Announcer*>()->lastSaid(); };
+    QTest::keyClick(viewer, Qt::Key_PageUp);
+    EXPECT_EQ(said(), "Einträge 16 bis 30 von 40");
+    EXPECT_EQ(viewer->accessibleName(), "Leistungen, Einträge 16 bis 30 von 40");
+    QTest::keyClick(viewer, Qt::Key_Home);
+    EXPECT_EQ(said(), "Einträge 26 bis 40 von 40");
+    click("cmdunten");
+    EXPECT_EQ(said(), "Einträge 11 bis 25 von 40");
+    QTest::keyClick(viewer, Qt::Key_End);
+    EXPECT_EQ(said(), "Einträge 1 bis 15 von 40");
+}
+
+TEST_F(ScoreViewerTest, TheArrowKeysReadTheShownRecordsOneByOneAndLeaveThePictureAsItIs)
+{
+    writeLog(numberedRecords(20));
+    openViewer();
+    QWidget* viewer = picture("picErgebnis");
+    const auto said = [viewer] { return viewer->parentWidget()->findChild<ui::Announcer*>()->lastSaid(); };
+    const QStringList shown = numberedTexts(5, 19);
+    QTest::keyClick(viewer, Qt::Key_Down);
+    EXPECT_EQ(said(), shown.front().simplified()) << "a line no window writes is said as it stands";
+    QTest::keyClick(viewer, Qt::Key_Down);
+    EXPECT_EQ(said(), shown[1].simplified());
+    QTest::keyClick(viewer, Qt::Key_Up);
+    QTest::keyClick(viewer, Qt::Key_Up);
+    EXPECT_EQ(said(), shown.front().simplified()) << "not past the top of the page";
+    EXPECT_EQ(viewerLines(), page(shown));
+    QTest::keyClick(viewer, Qt::Key_PageUp);
+    QTest::keyClick(viewer, Qt::Key_Up);
+    EXPECT_EQ(said(), numberedTexts(0, 14).back().simplified()) << "a new page: Up starts at its bottom";
+}
+
+TEST_F(ScoreViewerTest, AnEmptyLogIsSaidToHaveNoRecords)
+{
+    openViewer();
+    EXPECT_EQ(picture("picErgebnis")->accessibleName(), "Leistungen, keine Einträge");
+}
+
+TEST_F(ScoreViewerTest, EscapeClosesTheViewerAsFensterSchliessenDoes)
+{
+    writeLog(numberedRecords(3));
+    openViewer();
+    QWidget* viewer = picture("picErgebnis");
+    QTest::keyClick(viewer, Qt::Key_Escape);
+    EXPECT_FALSE(viewer->isVisible());
+    QWidget* beneath = picture("picBild");
+    EXPECT_TRUE(beneath->isVisible());
+    EXPECT_EQ(window->focusWidget(), beneath);
+    EXPECT_EQ(beneath->accessibleName(), "Mathe-Zorpel 6");
 }
 
 TEST_F(ScoreViewerTest, EnterPressesTheFocusedButton)

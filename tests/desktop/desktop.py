@@ -131,23 +131,24 @@ def same(one, other):
 
 
 class Hearing:
-    """The events a screen reader speaks for the control that has the focus: a change of its
-    description or its name. Registered before the program is driven, so none goes unheard."""
-
-    KINDS = ("object:property-change:accessible-description", "object:property-change:accessible-name")
+    """The events a screen reader speaks at once: a notification that appears, with its name as
+    the words, which is how the program announces on Qt before 6.8. Registered before the program
+    is driven, so none goes unheard."""
 
     def __init__(self):
-        self.heard = []  # (kind, source, new text)
+        self.heard = []  # (kind, source, words)
         self.focus_names = []  # the name of each control that took the focus, in turn
-        pyatspi.Registry.registerEventListener(self._on_change, *self.KINDS)
+        pyatspi.Registry.registerEventListener(self._on_showing, "object:state-changed:showing")
         pyatspi.Registry.registerEventListener(self._on_focus, "object:state-changed:focused")
+        # Qt 6.8 sends its announcements as events of their own, with the words.
+        pyatspi.Registry.registerEventListener(self._on_announcement, "object:announcement")
 
-    def _on_change(self, event):
-        # Qt's bridge sends the changed object, not its new text, with the event; a screen reader
-        # reads the text from the object, and so does this listener.
-        source = event.source
-        text = source.description if event.type.endswith("description") else source.name
-        self.heard.append((event.type, source, text))
+    def _on_announcement(self, event):
+        self.heard.append((event.type, event.source, str(event.any_data)))
+
+    def _on_showing(self, event):
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            self.heard.append((event.type, event.source, event.source.name))
 
     def _on_focus(self, event):
         if event.detail1:
@@ -169,7 +170,7 @@ class Hearing:
         try:
             return wait_for(arrived, what)
         except TestFailure as failure:
-            said = "; ".join(f"{kind.split(':')[-1]} {text!r}" for kind, _, text in self.heard) or "nothing"
+            said = "; ".join(repr(text) for _, _, text in self.heard) or "nothing"
             raise TestFailure(f"{failure}; heard: {said}") from None
 
 
@@ -190,6 +191,32 @@ def type_text(text):
 
 def key(*names):
     xdotool("key", *names)
+
+
+# How long a key is held down and left up when a screen reader is running: Orca sees every key
+# before the program does, and a combination sent at once often reaches the program torn apart.
+KEY_HOLD_S = 0.05
+
+
+def tap(*names):
+    """Presses each key or combination ("alt+a") in turn as separate downs and ups with short holds,
+    the modifiers first down and last up."""
+    for name in names:
+        parts = name.split("+")
+        for part in parts:
+            xdotool("keydown", part)
+            time.sleep(KEY_HOLD_S)
+        for part in reversed(parts):
+            xdotool("keyup", part)
+            time.sleep(KEY_HOLD_S)
+
+
+KEY_NAMES = {",": "comma", "-": "minus", " ": "space", ".": "period"}
+
+
+def tap_text(text):
+    """Types `text` as `tap` presses keys, one character at a time."""
+    tap(*(KEY_NAMES.get(character, character) for character in text))
 
 
 def x_window(title):

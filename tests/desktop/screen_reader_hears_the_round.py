@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """A pupil with a screen reader plays a round of Addiere in the real program, and the screen
 reader hears the verdict of a wrong answer, the new level after a page and the summary at the
-end: each as a change of the focused control's description or name, which is what screen readers
-speak. The pupil opens the window through the menu and presses Stop as a screen reader does,
-through the accessibility bus; reads each task from its answer box's name; and types as the
+end: each as an announcement, which screen readers speak at once, while the focus stays where
+the pupil works. The pupil opens the window through the menu and presses Stop as a screen reader
+does, through the accessibility bus; reads each task from its answer box's name; and types as the
 keyboard does. Run by run_on_desktop.py."""
 
 import re
@@ -19,14 +19,15 @@ MAIN_TITLE = "Trelomat 6 - Version 2.0"
 MENU_ENTRY = "Addieren von Dezimalbrüchen"
 EXERCISE_TITLE = "Addieren und Subtrahieren"
 ROWS_PER_PAGE = 5
-# An answer box's name reads its row, the box itself left out: "Aufgabe 2: 3,5 - 1,25 =".
+# An answer box's name reads its row, the box itself left out, its signs in words:
+# "Aufgabe 2: 3,5 minus minus 1,25 =".
 # The summary's figures keep the blank of a number's sign before them: "Stufe  2".
 SUMMARY = re.compile(r"Du hast die Stufe  2 in .* Du hast 5 Aufgaben mit 1 Fehler\(n\) bearbeitet\.")
-TASK = re.compile(r"Aufgabe \d: (-?[\d,]+) ([+-]) (-?[\d,]+) =")
+TASK = re.compile(r"Aufgabe \d: ((?:minus )?[\d,]+) (plus|minus) ((?:minus )?[\d,]+) =")
 
 
 def number(text):
-    return Decimal(text.replace(",", "."))
+    return Decimal(text.replace("minus ", "-").replace(",", "."))
 
 
 def german(value):
@@ -39,7 +40,7 @@ def answer_to(task):
     if not read:
         raise TestFailure(f"the open box's name reads no task: {task!r}")
     first, sign, second = read.groups()
-    return number(first) + number(second) if sign == "+" else number(first) - number(second)
+    return number(first) + number(second) if sign == "plus" else number(first) - number(second)
 
 
 def open_box(exercise):
@@ -67,10 +68,8 @@ def find_starting(root, role, words):
                  if accessible.getRole() == role and accessible.name.startswith(words)), None)
 
 
-def check_said_where_the_focus_is(heard, what):
-    kind, source, text = heard
-    check(focused(source), f"{what}: {text!r} was said by \"{source.name}\", which does not have the focus")
-    return source
+def check_focus_on(control, what):
+    check(control is not None and focused(control), f"{what}: the focus is not where the pupil works")
 
 
 def test(program_path):
@@ -97,19 +96,20 @@ def test(program_path):
         # A wrong answer: the box stays open and says so.
         box = wait_for(lambda: open_box(exercise), "the first answer box having the focus")
         right = answer_to(box.name)
-        _, heard = answer(hearing, exercise, right + 1, lambda text: text.startswith("falsch, noch einmal"),
-                          "\"falsch, noch einmal\" for a wrong answer")
-        speaker = check_said_where_the_focus_is(heard, "the wrong answer")
-        check(same(speaker, box), f"the wrong answer was said by \"{speaker.name}\", not by its box")
+        answer(hearing, exercise, right + 1, lambda text: text.startswith("falsch, noch einmal"),
+               "\"falsch, noch einmal\" for a wrong answer")
+        check(same(open_box(exercise), box), "after the wrong answer the focus left its box")
 
         # A page of right answers: the last one raises the level, said by the next page's box.
         for row in range(ROWS_PER_PAGE):
             box = wait_for(lambda: open_box(exercise), "an answer box having the focus")
             last = row == ROWS_PER_PAGE - 1
             words = "richtig, Stufe 2" if last else "richtig"
-            _, heard = answer(hearing, exercise, answer_to(box.name), lambda text, words=words: text == words,
-                              f"\"{words}\" for the answer in row {row + 1}")
-        check_said_where_the_focus_is(heard, "the new level")
+            # The new page's first task comes with the new level.
+            answer(hearing, exercise, answer_to(box.name),
+                   lambda text, words=words: text.split(", Aufgabe 1: ")[0] == words,
+                   f"\"{words}\" for the answer in row {row + 1}")
+        check_focus_on(open_box(exercise), "the new level")
 
         # From box to box the focus goes straight, never through Stop.
         hearing.forget()
@@ -120,10 +120,9 @@ def test(program_path):
         stop = find(exercise, pyatspi.ROLE_PUSH_BUTTON, "Stop")
         check(stop is not None, "the button Stop during the round")
         press(stop)
-        heard = hearing.wait_for_words(lambda text: SUMMARY.match(text) is not None, "the summary")
-        speaker = check_said_where_the_focus_is(heard, "the summary")
-        check(speaker.name == "Start" and speaker.getRole() == pyatspi.ROLE_PUSH_BUTTON,
-              f"the summary was said by \"{speaker.name}\", not by Start")
+        hearing.wait_for_words(lambda text: SUMMARY.match(text) is not None, "the summary")
+        start = find(exercise, pyatspi.ROLE_PUSH_BUTTON, "Start")
+        check_focus_on(start, "the summary")
         program.check_running()
         # Wherever the settings the program wrote on its first start put the log, it is in the home.
         logs = list(Path.home().rglob("score.txt"))

@@ -255,8 +255,9 @@ TEST_F(RoundEngineTest, AnnouncesEveryVerdictLevelChangeAndTheEndOfTheRound)
     engine.startStop();
     answerWrong();
     answerWrong();
-    EXPECT_EQ(heard, (std::vector<std::string> { "falsch, noch einmal", "falsch, noch einmal" }))
-        << "the same words are said again";
+    EXPECT_EQ(heard,
+        (std::vector<std::string> { "falsch, noch einmal, Zeit verkürzt", "falsch, noch einmal, Zeit verkürzt" }))
+        << "early, the page loses time; the same words are said again";
     completePage();
     EXPECT_EQ(view().announcement, "richtig, Stufe 2");
     answerRight();
@@ -309,6 +310,50 @@ TEST_F(RoundEngineTest, TellsTheWindowOfEveryStepWithWhatItAsks)
     EXPECT_EQ(
         reportsOf([this] { engine.closing(); }), (std::vector<Report> { { false, false, Focus::StartStop } }))
         << "with no round running, nothing moves and nothing is said";
+}
+
+TEST_F(RoundEngineTest, SaysTheTimeLeftAtTenAndAtFiveSecondsOncePerPageTime)
+{
+    engine.startStop(); // a page of 90 s
+    std::string said;
+    engine.whenViewChanges([&said](const WindowView& shown, drill::ViewChange change) {
+        if (change.announced)
+            said = shown.announcement;
+    });
+    const auto saidAfter = [this, &said](double seconds) {
+        said = "nothing";
+        services.clock.advance(seconds);
+        engine.tick();
+        return said;
+    };
+    EXPECT_EQ(saidAfter(79), "nothing");
+    EXPECT_EQ(saidAfter(1.5), "noch 10 Sekunden");
+    EXPECT_EQ(saidAfter(1), "nothing");
+    EXPECT_EQ(saidAfter(3), "nothing");
+    EXPECT_EQ(saidAfter(1), "noch 5 Sekunden");
+    EXPECT_EQ(saidAfter(4), "nothing");
+    EXPECT_EQ(saidAfter(1), "Zeit abgelaufen, Stufe 1");
+    // The page time starts again; a step past both warnings says the shorter only.
+    EXPECT_EQ(saidAfter(70), "nothing");
+    EXPECT_EQ(saidAfter(17), "noch 5 Sekunden");
+    EXPECT_EQ(saidAfter(1), "nothing");
+}
+
+TEST_F(RoundEngineTest, WithTimingOffNothingAboutTimeIsSaid)
+{
+    services.session.timingEnabled = false;
+    std::vector<std::string> heard;
+    engine.whenViewChanges([&heard](const WindowView& shown, drill::ViewChange change) {
+        if (change.announced)
+            heard.push_back(shown.announcement);
+    });
+    engine.startStop();
+    answerWrong();
+    for (int second = 0; second < 100; ++second) {
+        services.clock.advance(1);
+        engine.tick();
+    }
+    EXPECT_EQ(heard, (std::vector<std::string> { "falsch, noch einmal" }));
 }
 
 TEST_F(RoundEngineTest, WithTimingOffTheBarStaysFullButWrongAnswersStillCost)

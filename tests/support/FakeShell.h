@@ -5,6 +5,7 @@
 #include "app/Hauptseite.h"
 #include "drill/ScoreLog.h"
 
+#include <QSettings>
 #include <QString>
 
 #include <functional>
@@ -26,6 +27,9 @@ struct FakeShell {
     std::unique_ptr<app::Hauptseite> startMainWindow(
         const QString& appDataFolder, std::function<void()> programEnd = [] {})
     {
+        // What the program keeps in the user's configuration folder stays with the test's folder.
+        QSettings::setPath(
+            QSettings::NativeFormat, QSettings::UserScope, appDataFolder + QStringLiteral("/config"));
         auto window = std::make_unique<app::Hauptseite>(app::ShellServices {
             services.session,
             services.forWindow(),

@@ -1,7 +1,9 @@
 #include "ui/AnswerBox.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTest>
@@ -86,13 +88,71 @@ TEST_F(AnswerBoxTest, TheEditingShortcutsWorkAsInEveryTextBox)
     pressWithControl(box, Qt::Key_Z, '\x1a');
     EXPECT_EQ(box.text(), "34") << "undone";
 
-    QApplication::clipboard()->setText(QStringLiteral("7,5 x"));
+    QApplication::clipboard()->setText(QStringLiteral("56"));
     QTest::keyClick(&box, Qt::Key_End);
     pressWithControl(box, Qt::Key_V, '\x16');
-    EXPECT_EQ(box.text(), "347,5 x") << "a paste is not filtered";
+    EXPECT_EQ(box.text(), "3456");
     for (const char32_t code : seen)
         EXPECT_TRUE(code >= U'0' && code <= U'9')
             << "no shortcut reached the filter: " << static_cast<int>(code);
+}
+
+struct Paste {
+    QString clipboard;
+    QString taken; // what the box holds after the paste into an empty box
+    QString description; // what the box says about the paste
+};
+
+// A box with the decimal answers' filter: digits, "," and "-" pass, "." becomes ",".
+class PastedText : public testing::TestWithParam<Paste> {
+protected:
+    PastedText()
+    {
+        box.setKeyHook([](char32_t code) { return drill::KeyFilter {}.classify(code).action; });
+    }
+    ui::AnswerBox box;
+};
+
+TEST_P(PastedText, PassesTheFilterOfTypedKeysAndSaysWhenItWasChanged)
+{
+    QApplication::clipboard()->setText(GetParam().clipboard);
+    pressWithControl(box, Qt::Key_V, '\x16');
+    EXPECT_EQ(box.text(), GetParam().taken);
+    EXPECT_EQ(box.accessibleDescription(), GetParam().description);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnswerBox, PastedText,
+    testing::Values(Paste { "abc 7,5 xyz", "7,5", "Einfügen geändert: 7,5 eingefügt" },
+        Paste { "7 5", "75", "Einfügen geändert: 75 eingefügt" },
+        Paste { "abc", "", "Einfügen geändert: nichts eingefügt" },
+        Paste { "3.25", "3,25", "Einfügen geändert: 3,25 eingefügt" },
+        // What typing lets through, pasting does too; Enter then judges it as typed text.
+        Paste { "7,5,3", "7,5,3", "" }, Paste { "7-5", "7-5", "" },
+        // A line end would confirm the answer; it is dropped like a letter.
+        Paste { "42\n", "42", "Einfügen geändert: 42 eingefügt" },
+        // Too long to show whole in the box: it takes it all and scrolls, as with typing.
+        Paste { "123456789012345678901234567890", "123456789012345678901234567890", "" }));
+
+TEST(PastedTextMenu, ThePasteOfTheContextMenuAndTheMiddleButtonPassTheFilterToo)
+{
+    ui::AnswerBox box;
+    box.setKeyHook([](char32_t code) { return drill::KeyFilter {}.classify(code).action; });
+    QApplication::clipboard()->setText(QStringLiteral("x1"));
+    QContextMenuEvent opened(QContextMenuEvent::Keyboard, QPoint(1, 1), box.mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(&box, &opened);
+    auto* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    // The entries in Qt's order: undo, redo, a line, cut, copy, paste.
+    const QList<QAction*> entries = menu->actions();
+    ASSERT_GT(entries.size(), 5);
+    entries[5]->trigger();
+    menu->close();
+    EXPECT_EQ(box.text(), "1");
+    if (QApplication::clipboard()->supportsSelection()) {
+        QApplication::clipboard()->setText(QStringLiteral("y2"), QClipboard::Selection);
+        QTest::mouseClick(&box, Qt::MiddleButton);
+        EXPECT_EQ(box.text(), "12");
+    }
 }
 
 } // namespace

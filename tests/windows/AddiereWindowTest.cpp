@@ -79,16 +79,28 @@ TEST_F(AddiereWindowTest, AWholeRoundPlayedWithTheKeyboardEndsAtLevelEight)
     EXPECT_NE(services.scores.records[0].find("Addieren (2)" + drill::spaces(22) + "8"), std::string::npos);
 }
 
+// The screen shows signs; speech would pass over them, so the name says them in words.
+QString inWords(QString shown)
+{
+    if (shown == "+")
+        return "plus";
+    if (shown.startsWith('-'))
+        return shown.size() == 1 ? "minus" : "minus " + shown.mid(1);
+    return shown;
+}
+
 TEST_F(AddiereWindowTest, ScreenReadersHearEachBoxsTask)
 {
     start();
     for (int row = 0; row < 5; ++row) {
         const QString row_ = "_" + QString::number(row);
+        const QString sign = text("RZ" + row_).trimmed();
+        ASSERT_TRUE(sign == "+" || sign == "-") << "the screen shows the sign: " << sign.toStdString();
         const QString task
             = QString("Aufgabe %1: %2 %3 %4 =")
                   .arg(row + 1)
-                  .arg(text("Zahl1" + row_), text("RZ" + row_).trimmed(), text("Zahl2" + row_));
-        EXPECT_EQ(child("Zahl3" + row_)->accessibleName(), task);
+                  .arg(inWords(text("Zahl1" + row_)), inWords(sign), inWords(text("Zahl2" + row_)));
+        EXPECT_EQ(child("Zahl3" + row_)->accessibleName().toStdString(), task.toStdString());
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "WindowFakes.h"
 #include "drill/NumberText.h"
+#include "ui/Announcer.h"
 #include "ui/AnswerBox.h"
 #include "ui/ExerciseWindow.h"
 #include "windows/Catalogue.h"
@@ -343,6 +344,32 @@ TEST_P(ExerciseWindows, NameTheirBoxesMarksLevelAndTimeForScreenReaders)
     EXPECT_EQ(child(QStringLiteral("imgJN_0"))->accessibleName(), QStringLiteral("falsch"));
 }
 
+TEST_P(ExerciseWindows, TabReachesTheCheckedDifficultyOnly)
+{
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    const auto tabbedTo = [this] {
+        std::vector<QString> reached;
+        startStop()->setFocus();
+        for (int step = 0; step < 40; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == startStop())
+                break;
+            if (qobject_cast<QRadioButton*>(QApplication::focusWidget()))
+                reached.push_back(QApplication::focusWidget()->objectName());
+        }
+        return reached;
+    };
+    EXPECT_EQ(tabbedTo(), std::vector<QString> { QStringLiteral("Option1") });
+    QTest::mouseClick(child<QRadioButton>(QStringLiteral("Option2")), Qt::LeftButton);
+    EXPECT_EQ(tabbedTo(), std::vector<QString> { QStringLiteral("Option2") });
+    // The arrow keys still move among the buttons, and check the one they reach.
+    child(QStringLiteral("Option2"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), child(QStringLiteral("Option3")));
+    EXPECT_TRUE(child<QRadioButton>(QStringLiteral("Option3"))->isChecked());
+}
+
 TEST_P(ExerciseWindows, ADifficultyCheckedByAScreenReadersToggleIsTheRoundsDifficulty)
 {
     QAccessibleInterface* second = QAccessible::queryAccessibleInterface(child(QStringLiteral("Option2")));
@@ -369,6 +396,11 @@ TEST_P(ExerciseWindows, NameTheirChoicesForScreenReaders)
     }
 }
 
+TEST_P(ExerciseWindows, AreWindowsToScreenReaders)
+{
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.get())->role(), QAccessible::Window);
+}
+
 TEST_P(ExerciseWindows, TheFocusGoesStraightFromBoxToBoxAndToStartAtTheEnd)
 {
     QTest::mouseClick(startStop(), Qt::LeftButton);
@@ -386,27 +418,30 @@ TEST_P(ExerciseWindows, TheFocusGoesStraightFromBoxToBoxAndToStartAtTheEnd)
             << "the focus passed " << widget->objectName().toStdString();
 }
 
-// Screen readers speak a change of the focused control's description; the desktop tests hear
-// the events themselves, which need the accessibility bus.
-TEST_P(ExerciseWindows, SayEveryVerdictNewLevelAndTheEndOfTheRoundWhereTheFocusIs)
+// What a screen reader says at once, wherever the focus is; the desktop tests hear Orca say it.
+TEST_P(ExerciseWindows, SayEveryVerdictNewLevelAndTheEndOfTheRound)
 {
+    const auto said = [this] { return window->findChild<ui::Announcer*>()->lastSaid().toStdString(); };
     QTest::mouseClick(startStop(), Qt::LeftButton);
     answerOpenRowWrong();
     ASSERT_EQ(window->engine().state().errorCount, 1);
-    EXPECT_EQ(window->focusWidget()->accessibleDescription(), QStringLiteral("falsch, noch einmal"));
+    // Where the row starts again at another box, emptied, that box's reading comes along.
+    const std::string verdict = "falsch, noch einmal, Zeit verkürzt";
+    const std::string reading = box(view().openBox)->accessibleName().toStdString();
+    EXPECT_TRUE(said() == verdict || said() == verdict + ", " + reading) << said();
     for (int row = 0; row < drill::rowsPerPage; ++row)
         answerOpenRowRight();
     ASSERT_EQ(window->engine().state().level, 2);
-    EXPECT_EQ(window->focusWidget()->accessibleDescription(), QStringLiteral("richtig, Stufe 2"));
-    int speaking = 0;
-    for (int index = 0; index < boxCount(); ++index)
-        speaking += box(index)->accessibleDescription().isEmpty() ? 0 : 1;
-    EXPECT_EQ(speaking, 1) << "an announcement speaks in one place only";
+    // The new page's first task comes with the new level: the screen reader does not say the
+    // box's name when the box takes the focus, because its text was emptied just before.
+    const QString firstTask = box(view().openBox)->accessibleName();
+    EXPECT_TRUE(firstTask.startsWith(QStringLiteral("Aufgabe 1: "))) << firstTask.toStdString();
+    EXPECT_EQ(said(), "richtig, Stufe 2, " + firstTask.toStdString());
     QTest::mouseClick(startStop(), Qt::LeftButton);
     ASSERT_EQ(window->focusWidget(), startStop());
     const QString summary
         = QString::fromStdString(view().summary.levelTimeText + " " + view().summary.countsText);
-    EXPECT_EQ(startStop()->accessibleDescription(), summary);
+    EXPECT_EQ(said(), summary.toStdString());
 }
 
 // On any screen, however small or scaled, the window stays within it and every control can

@@ -184,6 +184,8 @@ TEST_F(ProgressWindowTest, OffersOnlyTheExercisesWithRecordsInTheMenusOrder)
     EXPECT_EQ(exercisesOffered(), (QStringList { addieren, groessen }));
     EXPECT_EQ(window->windowTitle(), "Verlauf");
     EXPECT_EQ(window->objectName(), "Verlauf");
+    // A screen reader says that a window opened, not only its title.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.get())->role(), QAccessible::Window);
 }
 
 TEST_F(ProgressWindowTest, LevelChartHasALinePerDifficultyWithEveryRoundByDate)
