@@ -5,8 +5,8 @@
 #include "app/ScoreViewer.h"
 #include "app/Settings.h"
 #include "app/StartPicture.h"
-#include "drill/ScoreLog.h"
 #include "drill/Session.h"
+#include "scores/ScoreLog.h"
 #include "ui/Dialogs.h"
 #include "ui/Labels.h"
 #include "ui/PictureArea.h"
@@ -172,7 +172,7 @@ void Hauptseite::readSettingsAndReset()
     hideViewer();
     picBild_->show();
     services_.session.timingEnabled = mnuZeit_->isChecked();
-    drill::ensureScoreLog(services_.session.scoreFilePath);
+    scores::ensureScoreLog(services_.session.scoreFilePath);
 }
 
 void Hauptseite::openExercise(std::size_t entry)

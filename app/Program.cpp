@@ -39,7 +39,7 @@ void loadToolkitGerman(QTranslator& translator)
 Program::Program()
     : dialogs_(QString::fromLatin1(programTitle))
 {
-    drill::ignoreFileSizeSignal();
+    scores::ignoreFileSizeSignal();
     loadToolkitGerman(toolkitGerman_);
     QApplication::setWindowIcon(drawWindowIcon());
     mainWindow_ = std::make_unique<Hauptseite>(ShellServices {

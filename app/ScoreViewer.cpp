@@ -2,7 +2,7 @@
 
 #include "ui/Labels.h"
 
-#include "drill/ScoreLog.h"
+#include "scores/ScoreLog.h"
 #include "ui/KeyButton.h"
 
 #include <QFontMetrics>
@@ -78,7 +78,7 @@ void ScoreViewer::buildButtons()
     column->addLayout(row);
 }
 
-void ScoreViewer::open(drill::ViewerReading reading)
+void ScoreViewer::open(scores::ViewerReading reading)
 {
     show();
     setFocus();

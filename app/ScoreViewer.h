@@ -3,7 +3,7 @@
 #include "app/ScoreListing.h"
 #include "ui/PictureArea.h"
 
-#include "drill/ScoreLog.h"
+#include "scores/ScoreLog.h"
 
 namespace app {
 
@@ -16,7 +16,7 @@ public:
 
     // Shows the newest of the records read (ScoreKeeper::openForViewer) and, below the room of
     // a full page, what is wrong, if anything.
-    void open(drill::ViewerReading reading);
+    void open(scores::ViewerReading reading);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

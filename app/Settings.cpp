@@ -1,6 +1,6 @@
 #include "app/Settings.h"
 
-#include "drill/CodePage.h"
+#include "scores/CodePage.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -55,7 +55,7 @@ std::string_view rawFirstField(std::string_view content)
 void reportProblem(const char* what, const QString& path, const QString& reason)
 {
     constexpr std::size_t longestShownPath = 200;
-    std::cerr << "settings: " << what << ' ' << drill::printableText(path.toStdString(), longestShownPath)
+    std::cerr << "settings: " << what << ' ' << scores::printableText(path.toStdString(), longestShownPath)
               << ": " << reason.toStdString() << ", using the default\n";
 }
 
@@ -85,7 +85,7 @@ QString firstField(std::string_view content)
 {
     if (content.starts_with(byteOrderMark))
         content.remove_prefix(byteOrderMark.size());
-    return QString::fromStdString(drill::westernToUtf8(rawFirstField(content)));
+    return QString::fromStdString(scores::westernToUtf8(rawFirstField(content)));
 }
 
 QString readFirstField(QIODevice& source)

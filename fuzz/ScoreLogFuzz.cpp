@@ -1,10 +1,10 @@
 #include "FuzzCheck.h"
 #include "ScratchFolder.h"
 
-#include "drill/CodePage.h"
-#include "drill/LogFile.h"
-#include "drill/LogLines.h"
-#include "drill/ScoreLog.h"
+#include "scores/CodePage.h"
+#include "scores/LogFile.h"
+#include "scores/LogLines.h"
+#include "scores/ScoreLog.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-// Holds the score log (drill/ScoreLog.h) to a model of its own. The model is the log's bytes and
+// Holds the score log (scores/ScoreLog.h) to a model of its own. The model is the log's bytes and
 // the records the program holds back, changed as the rules say: an append adds each record as a
 // quoted line (after a CR LF when the log does not end in a line end); the cut keeps the bytes
 // from the line of the 201st newest record on once there are more than 451; a record line is
@@ -114,7 +114,7 @@ public:
         return std::string(line.substr(open + 1, close == std::string_view::npos ? close : close - open - 1));
     }
 
-    // The newest records as the program reads them: shortened beyond drill::longestRecordRead.
+    // The newest records as the program reads them: shortened beyond scores::longestRecordRead.
     std::vector<std::string> newestRecords(std::size_t count) const
     {
         const std::vector<Line> lines = recordLines();
@@ -122,8 +122,8 @@ public:
         for (std::size_t index = lines.size() - std::min(count, lines.size()); index < lines.size();
              ++index) {
             std::string record = recordOf(lines[index].text);
-            if (record.size() > drill::longestRecordRead) {
-                record.resize(drill::longestRecordRead);
+            if (record.size() > scores::longestRecordRead) {
+                record.resize(scores::longestRecordRead);
                 record += shortenedMark;
             }
             records.push_back(record);
@@ -195,7 +195,7 @@ Record recordFrom(std::string_view choices)
     return record;
 }
 
-class ModelBytes final : public drill::PositionedBytes {
+class ModelBytes final : public scores::PositionedBytes {
 public:
     explicit ModelBytes(const std::string& bytes)
         : bytes_(bytes)
@@ -233,7 +233,7 @@ std::vector<std::string> inCodePage(const std::vector<std::string>& records)
 {
     std::vector<std::string> western;
     for (const std::string& record : records)
-        western.push_back(drill::utf8ToWestern(record));
+        western.push_back(scores::utf8ToWestern(record));
     return western;
 }
 
@@ -262,9 +262,9 @@ private:
 class Run {
 public:
     explicit Run(std::string_view content)
-        : keeper_(session_, std::chrono::milliseconds(0))
+        : keeper_(log_, std::chrono::milliseconds(0))
     {
-        session_.scoreFilePath = logPath();
+        log_ = logPath();
         model_.bytes = content;
         writeBytes(content, std::ios::trunc);
     }
@@ -328,7 +328,7 @@ private:
 
     void openViewer()
     {
-        const drill::ViewerReading reading = keeper_.openForViewer();
+        const scores::ViewerReading reading = keeper_.openForViewer();
         if (other_.holdsTheLock()) {
             require(
                 reading.records.empty() && !reading.notice.empty(), "a locked log is not read, and says so");
@@ -337,7 +337,7 @@ private:
         model_.append(waiting_);
         waiting_.clear();
         require(reading.notice.empty(), "nothing to tell once every record is written");
-        require(inCodePage(reading.records) == model_.newestRecords(drill::recordsTheViewerReads),
+        require(inCodePage(reading.records) == model_.newestRecords(scores::recordsTheViewerReads),
             "the viewer reads the newest 501 records");
         model_.cut();
     }
@@ -354,7 +354,7 @@ private:
         const std::vector<LogModel::Line> expected = model_.recordLines();
         for (const std::size_t count :
             { std::size_t { 0 }, std::size_t { 1 }, std::size_t { 3 }, expected.size() + 1 }) {
-            const std::vector<drill::RecordLine> found = drill::newestRecordLines(bytes, count, chunk);
+            const std::vector<scores::RecordLine> found = scores::newestRecordLines(bytes, count, chunk);
             const std::size_t newest = std::min(count, expected.size());
             require(found.size() == newest, "the scanner finds as many lines as asked for, or all");
             for (std::size_t index = 0; index < newest; ++index) {
@@ -372,7 +372,7 @@ private:
         if (!other_.holdsTheLock()) {
             // More than the viewer reads, fewer than a grown log holds: each record is one read.
             constexpr std::size_t newest = 600;
-            const drill::LogReading reading = drill::readScoreRecords(logPath(), newest);
+            const scores::LogReading reading = scores::readScoreRecords(logPath(), newest);
             require(!reading.failure, "an unlocked log is read");
             require(inCodePage(reading.records) == model_.newestRecords(newest),
                 "the program reads the records the model reads");
@@ -381,8 +381,8 @@ private:
             "no replacement is left behind");
     }
 
-    drill::Session session_;
-    drill::ScoreKeeper keeper_;
+    fs::path log_; // the path the settings name
+    scores::ScoreKeeper keeper_;
     LogModel model_;
     std::vector<std::string> waiting_; // in the code page
     OtherCopy other_;

@@ -5,9 +5,9 @@
 #include "ScoreLogText.h"
 #include "app/ProgressModule.h"
 #include "app/ScoredExercises.h"
-#include "drill/ScoreLog.h"
 #include "drill/ScoreRecord.h"
-#include "drill/ScoreRecordParser.h"
+#include "scores/ScoreLog.h"
+#include "scores/ScoreRecordParser.h"
 
 #include <QTemporaryDir>
 #include <QWidget>
@@ -56,10 +56,10 @@ std::vector<std::string> sampleRecords(Mix mix)
 void parseRecords(benchmark::State& state)
 {
     const std::vector<std::string> records = sampleRecords(Mix::AllExercises);
-    std::vector<drill::RecordLabel> labels;
+    std::vector<scores::RecordLabel> labels;
     for (const app::ScoredExercise& exercise : app::scoredExercises())
         labels.push_back(exercise.label);
-    const drill::ScoreRecordParser parser(labels);
+    const scores::ScoreRecordParser parser(labels);
     for (auto _ : state)
         benchmark::DoNotOptimize(parser.parseAll(records));
     state.SetItemsProcessed(state.iterations() * recordCount);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drill/ScoreRecordParser.h"
+#include "scores/ScoreRecordParser.h"
 
 #include <vector>
 
@@ -8,7 +8,7 @@ namespace testing_support {
 
 // The eight windows' score labels and the blanks after their ")", in the order of the main
 // window's menu "Auswahl", written down as the log holds them.
-inline std::vector<drill::RecordLabel> programRecordLabels()
+inline std::vector<scores::RecordLabel> programRecordLabels()
 {
     return {
         { "Addieren (", 22 },

@@ -4,8 +4,8 @@
 #include "app/ScoredExercises.h"
 #include "app/progress/SummaryTable.h"
 #include "app/progress/TeacherDialogs.h"
-#include "drill/ScoreLog.h"
 #include "drill/ScoreRecord.h"
+#include "scores/ScoreLog.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -11,7 +11,7 @@
 // hundred, and a log may have grown to any size or hold anything, one line of 200 MB included.
 // The work takes time in proportion to the bytes from the newest records back, and memory in
 // proportion to the records asked for, never to the log.
-namespace drill {
+namespace scores {
 
 // Bytes read at given offsets: the open log, or text in memory.
 class PositionedBytes {
@@ -62,4 +62,4 @@ struct RecordBytes {
 };
 RecordBytes recordOf(const PositionedBytes& log, const RecordLine& line, std::size_t longest);
 
-} // namespace drill
+} // namespace scores

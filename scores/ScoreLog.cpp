@@ -1,13 +1,13 @@
-#include "drill/ScoreLog.h"
+#include "scores/ScoreLog.h"
 
-#include "drill/LogLines.h"
-#include "drill/LogNotices.h"
+#include "scores/LogLines.h"
+#include "scores/LogNotices.h"
 
 #include <iostream>
 #include <string_view>
 #include <system_error>
 
-namespace drill {
+namespace scores {
 
 namespace {
 
@@ -187,8 +187,8 @@ LogReading readAndCutScoreLog(const fs::path& path, std::chrono::milliseconds pa
     return readAndCut(path, nothingWaiting, patience).reading;
 }
 
-ScoreKeeper::ScoreKeeper(const Session& session, std::chrono::milliseconds patience)
-    : session_(session)
+ScoreKeeper::ScoreKeeper(const std::filesystem::path& log, std::chrono::milliseconds patience)
+    : log_(log)
     , patience_(patience)
 {
 }
@@ -203,7 +203,7 @@ bool ScoreKeeper::retry()
 {
     if (waiting_.empty())
         return true;
-    LogOutcome outcome = appendScoreRecords(session_.scoreFilePath, waiting_, patience_);
+    LogOutcome outcome = appendScoreRecords(log_, waiting_, patience_);
     if (outcome)
         waiting_.clear();
     lastFailure_ = std::move(outcome.failure);
@@ -212,12 +212,12 @@ bool ScoreKeeper::retry()
 
 ViewerReading ScoreKeeper::openForViewer()
 {
-    ViewerWork work = readAndCut(session_.scoreFilePath, waiting_, patience_);
+    ViewerWork work = readAndCut(log_, waiting_, patience_);
     if (work.writing)
         lastFailure_ = std::move(work.writing);
     ViewerReading shown { std::move(work.reading.records), {} };
     if (work.reading.failure) {
-        shown.notice = unreadableNotice(*work.reading.failure, session_.scoreFilePath);
+        shown.notice = unreadableNotice(*work.reading.failure, log_);
         if (!waiting_.empty())
             shown.notice += "\n" + waitingCountText(waiting_.size());
     } else {
@@ -230,14 +230,14 @@ std::string ScoreKeeper::waitingNotice() const
 {
     if (waiting_.empty() || !lastFailure_)
         return {};
-    return drill::waitingNotice(waiting_.size(), *lastFailure_, session_.scoreFilePath);
+    return scores::waitingNotice(waiting_.size(), *lastFailure_, log_);
 }
 
 std::string ScoreKeeper::lostNotice() const
 {
     if (waiting_.empty() || !lastFailure_)
         return {};
-    return drill::lostNotice(waiting_, *lastFailure_, session_.scoreFilePath);
+    return scores::lostNotice(waiting_, *lastFailure_, log_);
 }
 
-} // namespace drill
+} // namespace scores

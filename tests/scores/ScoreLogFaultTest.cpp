@@ -1,4 +1,4 @@
-#include "drill/ScoreLog.h"
+#include "scores/ScoreLog.h"
 
 #include "ChildProcess.h"
 #include "Ext4Image.h"
@@ -34,7 +34,7 @@
 // The score log under faults: a log cut short, a file size limit, copies of the program on one
 // machine or several, shared folders, power cuts, stopped copies and odd files at the log's path.
 // Whatever happens, no record is lost or changed but by the cut's own rule.
-namespace drill {
+namespace scores {
 namespace {
 
 namespace fs = std::filesystem;
@@ -394,9 +394,8 @@ TEST_P(ScoreLogHeldLock, HoldsUpAnAppendNoLongerThanThePatienceAndLosesNothing)
 
     // In a child of its own, so that the test ends should an append wait for ever.
     const pid_t copy = testing_support::startChildProcess([&] {
-        Session session;
-        session.scoreFilePath = logPath();
-        ScoreKeeper keeper(session); // with the program's patience
+        std::filesystem::path log = logPath();
+        ScoreKeeper keeper(log); // with the program's patience
         keeper.append("Runde 1");
         if (keeper.waiting() != std::vector<std::string> { "Runde 1" })
             return lost;
@@ -760,4 +759,4 @@ TEST_F(ScoreLogFiles, ControlBytesInThePathAreEscapedInTheMessage)
 }
 
 } // namespace
-} // namespace drill
+} // namespace scores

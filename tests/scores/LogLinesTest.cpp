@@ -1,4 +1,4 @@
-#include "drill/LogLines.h"
+#include "scores/LogLines.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace drill {
+namespace scores {
 namespace {
 
 class TextBytes final : public PositionedBytes {
@@ -253,4 +253,4 @@ TEST(LogLinesHugeLog, ARecordOfAHugeLineIsReadOnlyAsFarAsItIsKept)
 }
 
 } // namespace
-} // namespace drill
+} // namespace scores

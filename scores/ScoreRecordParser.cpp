@@ -1,13 +1,15 @@
-#include "drill/ScoreRecordParser.h"
+#include "scores/ScoreRecordParser.h"
 
-#include "drill/ScoreRecord.h"
+#include "record/RecordColumns.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace drill {
+namespace scores {
 
 namespace {
+
+using record::RecordColumns;
 
 constexpr int highestLevel = 8;
 constexpr int secondsPerMinute = 60;
@@ -211,4 +213,4 @@ ParsedLog ScoreRecordParser::parseAll(const std::vector<std::string>& records) c
     return log;
 }
 
-} // namespace drill
+} // namespace scores

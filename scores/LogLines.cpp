@@ -1,10 +1,10 @@
-#include "drill/LogLines.h"
+#include "scores/LogLines.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 
-namespace drill {
+namespace scores {
 
 namespace {
 
@@ -212,4 +212,4 @@ RecordBytes recordOf(const PositionedBytes& log, const RecordLine& line, std::si
     return record;
 }
 
-} // namespace drill
+} // namespace scores

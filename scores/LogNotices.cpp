@@ -1,8 +1,8 @@
-#include "drill/LogNotices.h"
+#include "scores/LogNotices.h"
 
-#include "drill/CodePage.h"
+#include "scores/CodePage.h"
 
-namespace drill {
+namespace scores {
 
 namespace {
 
@@ -75,4 +75,4 @@ std::string unreadableNotice(const LogFailure& failure, const fs::path& log)
     return "Die Leistungen können nicht gelesen werden." + fileAndReason(failure, log);
 }
 
-} // namespace drill
+} // namespace scores

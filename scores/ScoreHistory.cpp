@@ -1,11 +1,11 @@
-#include "drill/ScoreHistory.h"
+#include "scores/ScoreHistory.h"
 
 #include <algorithm>
 #include <map>
 #include <span>
 #include <utility>
 
-namespace drill {
+namespace scores {
 
 namespace {
 
@@ -68,4 +68,4 @@ std::optional<double> secondsPerTask(const ParsedRecord& round)
     return static_cast<double>(round.duration()) / round.tasks;
 }
 
-} // namespace drill
+} // namespace scores

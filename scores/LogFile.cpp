@@ -1,4 +1,4 @@
-#include "drill/LogFile.h"
+#include "scores/LogFile.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace drill {
+namespace scores {
 
 namespace {
 
@@ -550,4 +550,4 @@ void LockedLog::removeLeftoverReplacements() const
     }
 }
 
-} // namespace drill
+} // namespace scores

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "drill/CodePage.h"
-#include "drill/LogFile.h"
-#include "drill/Session.h"
+#include "scores/CodePage.h"
+#include "scores/LogFile.h"
 
 #include <chrono>
 #include <cstddef>
@@ -11,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace drill {
+namespace scores {
 
 // The score log on disk: one quoted record per line, CR LF, in the 8-bit Western code page
 // (Windows-1252). Records are UTF-8 in memory.
@@ -37,13 +36,6 @@ std::optional<std::size_t> firstRecordKeptByCut(std::size_t recordCount);
 inline constexpr std::size_t recordsTheViewerReads = 501;
 // A longer record is read cut short, ending in "…": a line of the log can be megabytes long.
 inline constexpr std::size_t longestRecordRead = 200;
-
-// Where a finished round's record goes; tests replace it.
-class ScoreSink {
-public:
-    virtual ~ScoreSink() = default;
-    virtual void append(const std::string& record) = 0;
-};
 
 // What became of an operation on the log: true, or the failure.
 struct LogOutcome {
@@ -88,11 +80,12 @@ struct ViewerReading {
 // names at that moment (the main window may move the log between rounds). A record that
 // cannot be written is not dropped: it waits in memory and goes in, in its place, with the
 // next record, when the viewer opens or when the program ends.
-class ScoreKeeper final : public ScoreSink {
+class ScoreKeeper final {
 public:
-    explicit ScoreKeeper(const Session& session, std::chrono::milliseconds patience = lockPatience);
+    // `log` is the session's path, read anew at every use.
+    explicit ScoreKeeper(const std::filesystem::path& log, std::chrono::milliseconds patience = lockPatience);
 
-    void append(const std::string& record) override;
+    void append(const std::string& record);
     // Tries the waiting records once more; true when none is left.
     bool retry();
     // Writes the waiting records, then reads and cuts as readAndCutScoreLog does.
@@ -105,10 +98,10 @@ public:
     std::string lostNotice() const;
 
 private:
-    const Session& session_;
+    const std::filesystem::path& log_;
     std::chrono::milliseconds patience_;
     std::vector<std::string> waiting_;
     std::optional<LogFailure> lastFailure_;
 };
 
-} // namespace drill
+} // namespace scores

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drill/LogLines.h"
+#include "scores/LogLines.h"
 
 #include <sys/stat.h>
 
@@ -15,7 +15,7 @@
 // The few file operations the score log needs, written on POSIX calls: the standard streams can
 // neither refuse a FIFO without blocking on it, nor lock a file with a bounded wait, nor cut a
 // failed write back, nor replace a file keeping its group, mode and access lists.
-namespace drill {
+namespace scores {
 
 // Why the log could not be used, in the terms the pupil is told about it.
 enum class LogProblem {
@@ -131,4 +131,4 @@ private:
     bool exclusive_;
 };
 
-} // namespace drill
+} // namespace scores

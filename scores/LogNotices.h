@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drill/LogFile.h"
+#include "scores/LogFile.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -10,7 +10,7 @@
 // What the pupil (or the teacher looking over the pupil's shoulder) is told, in German, when the
 // score log cannot be written or read. Each notice is a few lines: what happened, which file,
 // and why in plain words.
-namespace drill {
+namespace scores {
 
 // "Ein Ergebnis ist noch nicht gespeichert." and the like.
 std::string waitingCountText(std::size_t count);
@@ -26,4 +26,4 @@ std::string lostNotice(
 // The viewer could not read the log.
 std::string unreadableNotice(const LogFailure& failure, const std::filesystem::path& log);
 
-} // namespace drill
+} // namespace scores

@@ -1,5 +1,5 @@
-#include "drill/LogNotices.h"
-#include "drill/ScoreLog.h"
+#include "scores/LogNotices.h"
+#include "scores/ScoreLog.h"
 
 #include "ChildProcess.h"
 #include "NumberedRecords.h"
@@ -21,7 +21,7 @@
 // The program's way to the log: a record that cannot be written is never dropped. It waits,
 // goes in with the next record, when the viewer opens or at the end, and the pupil is told why,
 // in German.
-namespace drill {
+namespace scores {
 namespace {
 
 namespace fs = std::filesystem;
@@ -34,11 +34,11 @@ protected:
     void SetUp() override
     {
         ScoreLogFiles::SetUp();
-        session.scoreFilePath = logPath();
+        log = logPath();
     }
 
-    Session session;
-    ScoreKeeper keeper { session };
+    std::filesystem::path log;
+    ScoreKeeper keeper { log };
 };
 
 // --- Records that cannot be written wait ------------------------------------------------
@@ -85,7 +85,7 @@ class ScoreKeeperUnwritable : public ScoreKeeperTest,
 
 TEST_P(ScoreKeeperUnwritable, RecordsWaitTheNoticeSaysWhyAndTheyGoInOnceItIsMended)
 {
-    session.scoreFilePath = GetParam().spoil(folder_);
+    log = GetParam().spoil(folder_);
 
     keeper.append("Runde 1");
     keeper.append("Runde 2");
@@ -95,13 +95,12 @@ TEST_P(ScoreKeeperUnwritable, RecordsWaitTheNoticeSaysWhyAndTheyGoInOnceItIsMend
     EXPECT_TRUE(notice.starts_with("2 Ergebnisse sind noch nicht gespeichert.\n")) << notice;
     EXPECT_NE(notice.find(GetParam().reason), std::string::npos) << notice;
 
-    session.scoreFilePath = GetParam().mend(folder_);
+    log = GetParam().mend(folder_);
     keeper.append("Runde 3");
 
     EXPECT_TRUE(keeper.waiting().empty());
     EXPECT_EQ(keeper.waitingNotice(), "");
-    EXPECT_EQ(
-        recordsIn(session.scoreFilePath), (std::vector<std::string> { "Runde 1", "Runde 2", "Runde 3" }));
+    EXPECT_EQ(recordsIn(log), (std::vector<std::string> { "Runde 1", "Runde 2", "Runde 3" }));
 }
 
 INSTANTIATE_TEST_SUITE_P(ScoreKeeper, ScoreKeeperUnwritable, ::testing::ValuesIn(unwritableLogs),
@@ -127,7 +126,7 @@ TEST_F(ScoreKeeperTest, ALogItMayNotWriteIsSaidSo)
 
 TEST_F(ScoreKeeperTest, OpeningTheViewerWritesTheWaitingRecordsFirst)
 {
-    session.scoreFilePath = folder_ / "datei" / "score.txt";
+    log = folder_ / "datei" / "score.txt";
     std::ofstream(folder_ / "datei") << "x";
     keeper.append("Runde 1");
     fs::remove(folder_ / "datei");
@@ -141,7 +140,7 @@ TEST_F(ScoreKeeperTest, OpeningTheViewerWritesTheWaitingRecordsFirst)
 
 TEST_F(ScoreKeeperTest, AViewerThatCannotReadSaysSoAndCountsTheWaitingRecords)
 {
-    session.scoreFilePath = "/proc/mz/score.txt";
+    log = "/proc/mz/score.txt";
     keeper.append("Runde 1");
 
     const ViewerReading reading = keeper.openForViewer();
@@ -157,12 +156,12 @@ TEST_F(ScoreKeeperTest, AViewerThatCannotReadSaysSoAndCountsTheWaitingRecords)
 
 TEST_F(ScoreKeeperTest, ARetryAtTheEndWritesWhatWaits)
 {
-    session.scoreFilePath = "/proc/mz/score.txt";
+    log = "/proc/mz/score.txt";
     keeper.append("Runde 1");
     EXPECT_FALSE(keeper.retry());
     EXPECT_NE(keeper.lostNotice(), "");
 
-    session.scoreFilePath = logPath();
+    log = logPath();
 
     EXPECT_TRUE(keeper.retry());
     EXPECT_EQ(keeper.lostNotice(), "");
@@ -214,4 +213,4 @@ TEST(LogNotices, AnOddPathIsShownPrintableAndShort)
 }
 
 } // namespace
-} // namespace drill
+} // namespace scores
