@@ -24,10 +24,12 @@
 // Holds the score log (scores/ScoreLog.h) to a model of its own. The model is the log's bytes and
 // the records the program holds back, changed as the rules say: an append adds each record as a
 // quoted line (after a CR LF when the log does not end in a line end); the cut keeps the bytes
-// from the line of the 201st newest record on once there are more than 451; a record line is
+// from the line of the 201st newest record on once there are more than 451, and appends the bytes
+// before it to the archive (after a CR LF when the archive does not end in one); a record line is
 // one with more than blanks between two line ends, its record the text between its first quote
-// and the next. After every step the file must hold exactly the model's bytes, and what the
-// program reads must be what the model reads.
+// and the next. After every step the log and the archive must hold exactly the model's bytes, and
+// what the program reads (the viewer the log, the history the archive and the log) must be what
+// the model reads.
 //
 // The steps: the program appends records and opens the viewer (which writes what waits, reads
 // and cuts); another copy takes and releases the lock; foreign bytes are written (a write cut
@@ -89,8 +91,11 @@ public:
     };
 
     std::string bytes;
+    std::string archive; // what the cuts dropped, each after a CR LF when the archive lacked a line end
 
-    std::vector<Line> recordLines() const
+    std::vector<Line> recordLines() const { return recordLinesOf(bytes); }
+
+    static std::vector<Line> recordLinesOf(std::string_view bytes)
     {
         std::vector<Line> lines;
         std::size_t start = 0;
@@ -115,9 +120,20 @@ public:
     }
 
     // The newest records as the program reads them: shortened beyond scores::longestRecordRead.
-    std::vector<std::string> newestRecords(std::size_t count) const
+    std::vector<std::string> newestRecords(std::size_t count) const { return newestRecordsOf(bytes, count); }
+
+    // Every round: the archive's records, then the log's.
+    std::vector<std::string> history() const
     {
-        const std::vector<Line> lines = recordLines();
+        std::vector<std::string> records = newestRecordsOf(archive, archive.size());
+        const std::vector<std::string> logged = newestRecords(bytes.size());
+        records.insert(records.end(), logged.begin(), logged.end());
+        return records;
+    }
+
+    static std::vector<std::string> newestRecordsOf(std::string_view bytes, std::size_t count)
+    {
+        const std::vector<Line> lines = recordLinesOf(bytes);
         std::vector<std::string> records;
         for (std::size_t index = lines.size() - std::min(count, lines.size()); index < lines.size();
              ++index) {
@@ -144,8 +160,13 @@ public:
     void cut()
     {
         const std::vector<Line> lines = recordLines();
-        if (lines.size() > longestUncut)
-            bytes.erase(0, lines[lines.size() - keptByTheCut].start);
+        if (lines.size() <= longestUncut)
+            return;
+        const std::size_t firstKept = lines[lines.size() - keptByTheCut].start;
+        if (!archive.empty() && archive.back() != '\r' && archive.back() != '\n')
+            archive += "\r\n";
+        archive += bytes.substr(0, firstKept);
+        bytes.erase(0, firstKept);
     }
 };
 
@@ -217,6 +238,14 @@ const fs::path& logPath()
     return log;
 }
 
+fs::path archivePath() { return fuzz::scratchFolder() / "scorearchiv.txt"; }
+
+std::string bytesOf(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+}
+
 std::string fileBytes()
 {
     std::ifstream in(logPath(), std::ios::binary);
@@ -265,6 +294,7 @@ public:
         : keeper_(log_, std::chrono::milliseconds(0))
     {
         log_ = logPath();
+        fs::remove(archivePath());
         model_.bytes = content;
         writeBytes(content, std::ios::trunc);
     }
@@ -377,8 +407,19 @@ private:
             require(inCodePage(reading.records) == model_.newestRecords(newest),
                 "the program reads the records the model reads");
         }
-        require(std::distance(fs::directory_iterator(fuzz::scratchFolder()), fs::directory_iterator()) == 1,
-            "no replacement is left behind");
+        const bool archived = !model_.archive.empty();
+        require(fs::exists(archivePath()) == archived, "an archive is made by the first cut");
+        if (archived)
+            require(
+                bytesOf(archivePath()) == model_.archive, "the archive holds exactly what the cuts dropped");
+        require(std::distance(fs::directory_iterator(fuzz::scratchFolder()), fs::directory_iterator())
+                == (archived ? 2 : 1),
+            "no replacement or journal is left behind");
+        if (!other_.holdsTheLock()) {
+            const scores::LogReading history = scores::readScoreHistory(logPath());
+            require(!history.failure && inCodePage(history.records) == model_.history(),
+                "the history reads the archive, then the log");
+        }
     }
 
     fs::path log_; // the path the settings name

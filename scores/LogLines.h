@@ -22,6 +22,22 @@ public:
     virtual void readAt(std::uint64_t offset, std::span<char> into) const = 0;
 };
 
+// The first `length` bytes of another source.
+class LeadingBytes final : public PositionedBytes {
+public:
+    LeadingBytes(const PositionedBytes& source, std::uint64_t length)
+        : source_(source)
+        , length_(length)
+    {
+    }
+    std::uint64_t size() const override { return length_; }
+    void readAt(std::uint64_t offset, std::span<char> into) const override { source_.readAt(offset, into); }
+
+private:
+    const PositionedBytes& source_;
+    std::uint64_t length_;
+};
+
 // A line that holds a record: anything but blanks between two line ends (CR, LF or the log's
 // ends). CR LF is two line ends with nothing between them.
 struct RecordLine {

@@ -33,9 +33,10 @@ std::string reasonText(LogProblem problem)
     return "Das System meldet einen Fehler.";
 }
 
-std::string fileAndReason(const LogFailure& failure, const fs::path& log)
+std::string fileAndReason(
+    const LogFailure& failure, const fs::path& file, const char* fileLabel = "Ergebnisdatei")
 {
-    return "\nErgebnisdatei: " + printableText(log.string(), longestPathShown) + "\n"
+    return "\n" + std::string(fileLabel) + ": " + printableText(file.string(), longestPathShown) + "\n"
         + reasonText(failure.problem());
 }
 
@@ -68,6 +69,18 @@ std::string lostNotice(
     if (shown < records.size())
         notice += "\n(und " + std::to_string(records.size() - shown) + " ältere)";
     return notice + fileAndReason(failure, log);
+}
+
+std::string cutFailedNotice(const CutFailure& failure)
+{
+    constexpr char nothingLost[] = "\nEs geht nichts verloren. Das Programm versucht es beim nächsten "
+                                   "Anzeigen der Leistungen noch einmal.";
+    if (failure.archiveNotWritten())
+        return "Die Ergebnisdatei wurde nicht gekürzt, weil ihre älteren Ergebnisse nicht ins Archiv "
+               "geschrieben werden können."
+            + fileAndReason(failure, failure.file(), "Archivdatei") + nothingLost;
+    return "Die Ergebnisdatei konnte nicht gekürzt werden." + fileAndReason(failure, failure.file())
+        + nothingLost;
 }
 
 std::string unreadableNotice(const LogFailure& failure, const fs::path& log)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scores/LogFile.h"
+#include "scores/ScoreArchive.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -22,6 +23,9 @@ std::string waitingNotice(std::size_t count, const LogFailure& failure, const st
 // copied by hand.
 std::string lostNotice(
     const std::vector<std::string>& records, const LogFailure& failure, const std::filesystem::path& log);
+
+// A cut that was due was not made; the log stays whole and the next viewer tries again.
+std::string cutFailedNotice(const CutFailure& failure);
 
 // The viewer could not read the log.
 std::string unreadableNotice(const LogFailure& failure, const std::filesystem::path& log);

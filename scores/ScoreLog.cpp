@@ -3,7 +3,11 @@
 #include "scores/LogLines.h"
 #include "scores/LogNotices.h"
 
+#include <fcntl.h>
+
 #include <iostream>
+#include <iterator>
+#include <limits>
 #include <string_view>
 #include <system_error>
 
@@ -72,7 +76,7 @@ void appendTo(LockedLog& log, const std::vector<std::string>& records)
     log.appendDurably(separator + logLines(records));
 }
 
-std::vector<std::string> recordsOf(const LockedLog& log, const std::vector<RecordLine>& lines)
+std::vector<std::string> recordsOf(const PositionedBytes& log, const std::vector<RecordLine>& lines)
 {
     constexpr std::size_t readAheadWindow = 64 * 1024;
     const ReadAhead bytes(log, readAheadWindow);
@@ -87,14 +91,32 @@ std::vector<std::string> recordsOf(const LockedLog& log, const std::vector<Recor
     return records;
 }
 
-// The cut is reported on its own: what was read stands whether or not it succeeds.
-void cutIfLong(LockedLog& log, const fs::path& path, const std::vector<RecordLine>& newestLines)
+std::vector<std::string> everyRecordOf(const PositionedBytes& bytes)
+{
+    return recordsOf(bytes, newestRecordLines(bytes, std::numeric_limits<std::size_t>::max()));
+}
+
+// The cut is reported on its own: what was read stands whether or not it succeeds. What a copy
+// killed during a cut left is cleared away first, even when no cut is due.
+std::optional<CutFailure> cutIfLong(LockedLog& log, const std::vector<RecordLine>& newestLines)
 {
     const std::optional<std::size_t> firstKept = firstRecordKeptByCut(newestLines.size());
-    if (!firstKept)
-        return;
-    reportingFailure(
-        "cannot cut (log left as it was)", path, [&] { log.replaceByTail(newestLines[*firstKept].start); });
+    try {
+        settleStoppedCut(log);
+        if (!firstKept)
+            return std::nullopt;
+        cutIntoArchive(log, newestLines[*firstKept].start);
+        return std::nullopt;
+    } catch (const CutFailure& failure) {
+        reportFailure(failure.archiveNotWritten() ? "cannot archive what a cut drops (log left as it was)"
+                                                  : "cannot cut (log left as it was)",
+            failure.file(), failure);
+        return failure;
+    } catch (const std::exception& unexpected) {
+        const CutFailure failure(LogFailure(LogProblem::Failed, unexpected.what()), false, log.path());
+        reportFailure("cannot cut (log left as it was)", log.path(), failure);
+        return failure;
+    }
 }
 
 // Records that waited go in before the viewer reads, so that it shows them in their place.
@@ -131,8 +153,8 @@ ViewerWork readAndCut(
         const std::vector<RecordLine> lines = newestRecordLines(*log, recordsTheViewerReads);
         work.reading.records = recordsOf(*log, lines);
         if (log->isExclusive()) {
-            log->removeLeftoverReplacements();
-            cutIfLong(*log, path, lines);
+            log->removeLeftoverReplacements(archiveFileName);
+            work.reading.cutFailure = cutIfLong(*log, lines);
         }
     });
     if (work.reading.failure && !waiting.empty())
@@ -181,6 +203,35 @@ LogReading readScoreRecords(const fs::path& path, std::size_t newest, std::chron
     return reading;
 }
 
+LogReading readScoreHistory(const fs::path& file, std::chrono::milliseconds patience)
+{
+    const std::string name = file.filename().string();
+    const bool isArchive = name == archiveFileName;
+    const fs::path logFile = isArchive ? folderOf(file) / logFileName : file;
+    const std::optional<fs::path> archive = isArchive ? std::optional(file)
+        : name == logFileName                         ? std::optional(archiveBeside(followLinks(file)))
+                                                      : std::nullopt;
+    LogReading reading;
+    reading.failure = reportingFailure("cannot read", file, [&] {
+        const std::optional<LockedLog> log = isArchive && !fs::exists(logFile)
+            ? std::nullopt
+            : LockedLog::open(followLinks(logFile), LockedLog::Use::Read, patience);
+        if (archive) {
+            if (const std::optional<OpenFile> archived = OpenFile::open(*archive, O_RDONLY)) {
+                const LeadingBytes kept(
+                    *archived, archivedLength(*archive, *archived, log ? &*log : nullptr));
+                reading.records = everyRecordOf(kept);
+            }
+        }
+        if (log) {
+            std::vector<std::string> logged = everyRecordOf(*log);
+            reading.records.insert(reading.records.end(), std::make_move_iterator(logged.begin()),
+                std::make_move_iterator(logged.end()));
+        }
+    });
+    return reading;
+}
+
 LogReading readAndCutScoreLog(const fs::path& path, std::chrono::milliseconds patience)
 {
     std::vector<std::string> nothingWaiting;
@@ -223,6 +274,10 @@ ViewerReading ScoreKeeper::openForViewer()
     } else {
         shown.notice = waitingNotice();
     }
+    const std::string cutNotice = work.reading.cutFailure ? cutFailedNotice(*work.reading.cutFailure) : "";
+    if (!cutNotice.empty() && cutNotice != cutNoticeShown_)
+        shown.notice += (shown.notice.empty() ? "" : "\n") + cutNotice;
+    cutNoticeShown_ = cutNotice;
     return shown;
 }
 

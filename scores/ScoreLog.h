@@ -2,6 +2,7 @@
 
 #include "scores/CodePage.h"
 #include "scores/LogFile.h"
+#include "scores/ScoreArchive.h"
 
 #include <chrono>
 #include <cstddef>
@@ -46,6 +47,7 @@ struct LogOutcome {
 struct LogReading {
     std::vector<std::string> records; // oldest first
     std::optional<LogFailure> failure;
+    std::optional<CutFailure> cutFailure; // a cut that was due and not made
 };
 
 // Creates the log (and its folder) when missing, leaves an existing one untouched.
@@ -64,11 +66,19 @@ LogReading readScoreRecords(
     const std::filesystem::path& path, std::size_t newest, std::chrono::milliseconds patience = lockPatience);
 
 // What the viewer does under one lock: reads the newest records (recordsTheViewerReads), then
-// cuts a long log, copying the lines it keeps byte for byte, and clears away what killed copies
-// left of their cuts. Returns what it read: the viewer shows what was there, the cut only
-// shortens the file for next time. A failed cut leaves the log as it was.
+// cuts a long log, copying the lines it keeps byte for byte, after the lines it drops have gone
+// to the archive beside it (see ScoreArchive.h), and clears away what killed copies left of
+// their cuts. Returns what it read: the viewer shows what was there, the cut only shortens the
+// file for next time. A failed cut leaves the log and the archive as they were. The viewer
+// never reads the archive.
 LogReading readAndCutScoreLog(
     const std::filesystem::path& path, std::chrono::milliseconds patience = lockPatience);
+
+// Every round kept, oldest first, read as readScoreRecords reads them: the archive, then the log,
+// as one sequence. A file named as the log (score.txt) is read after the archive beside it, an
+// archive (scorearchiv.txt) before the log beside it; a file of any other name alone.
+LogReading readScoreHistory(
+    const std::filesystem::path& file, std::chrono::milliseconds patience = lockPatience);
 
 // What the viewer shows: the records and, when something is wrong, what the pupil is told.
 struct ViewerReading {
@@ -84,6 +94,7 @@ class ScoreKeeper final {
 public:
     // `log` is the session's path, read anew at every use.
     explicit ScoreKeeper(const std::filesystem::path& log, std::chrono::milliseconds patience = lockPatience);
+    ScoreKeeper(std::filesystem::path&&, std::chrono::milliseconds = lockPatience) = delete;
 
     void append(const std::string& record);
     // Tries the waiting records once more; true when none is left.
@@ -102,6 +113,7 @@ private:
     std::chrono::milliseconds patience_;
     std::vector<std::string> waiting_;
     std::optional<LogFailure> lastFailure_;
+    std::string cutNoticeShown_; // a failed cut is told once, until a cut is made or due no more
 };
 
 } // namespace scores

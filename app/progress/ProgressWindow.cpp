@@ -27,8 +27,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <limits>
-
 namespace progress {
 
 namespace {
@@ -242,9 +240,9 @@ QChartView* ProgressWindow::makeChartView(const QString& name)
 void ProgressWindow::showLog(const std::filesystem::path& log)
 {
     log_ = log;
-    // Every record, not only the newest the viewer reads; a log held locked by a copy that
-    // stopped shows what could be read and says why.
-    const scores::LogReading reading = scores::readScoreRecords(log, std::numeric_limits<std::size_t>::max());
+    // Every record, not only the newest the viewer reads, with the archive's before the log's; a
+    // log held locked by a copy that stopped shows what could be read and says why.
+    const scores::LogReading reading = scores::readScoreHistory(log);
     if (reading.failure)
         dialogs_.inform(this, QString::fromStdString(scores::unreadableNotice(*reading.failure, log)));
     const scores::ParsedLog parsed = parser_.parseAll(reading.records);

@@ -168,6 +168,31 @@ TEST_F(ScoreKeeperTest, ARetryAtTheEndWritesWhatWaits)
     EXPECT_EQ(recordsIn(logPath()), std::vector<std::string> { "Runde 1" });
 }
 
+// A cut that fails for another reason (here a folder at 0555, where the new log cannot be made)
+// is told once too, and the log stays whole.
+TEST_F(ScoreKeeperTest, ACutThatFailsIsToldOnceInGerman)
+{
+    const std::vector<std::string> records = testing_support::numberedRecords(452);
+    testing_support::writeLogOf(logPath(), records);
+    fs::permissions(logPath(), fs::perms(0666));
+    fs::permissions(folder_, fs::perms(0555));
+    const std::string before = "Die Ergebnisdatei konnte nicht gekürzt werden.\nErgebnisdatei: /";
+    const std::string after
+        = "\nDas Programm hat keine Berechtigung für sie oder ihren Ordner.\nEs geht nichts "
+          "verloren. Das Programm versucht es beim nächsten Anzeigen der Leistungen noch einmal.";
+
+    const int status = testing_support::runAsOrdinaryUser([&] {
+        const std::string first = keeper.openForViewer().notice;
+        const std::string second = keeper.openForViewer().notice;
+        if (!first.starts_with(before) || !first.ends_with(after))
+            return 1;
+        return second.empty() ? 0 : 2;
+    });
+
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(recordsIn(logPath()), records);
+}
+
 // --- What the pupil is told ------------------------------------------------------------
 
 TEST(LogNotices, WaitingRecordsAreCountedAndTriedAgain)
@@ -199,6 +224,25 @@ TEST(LogNotices, LostRecordsAreShownSoThatTheyCanBeCopiedByHand)
                                  "verloren:\nRunde 2\n"))
         << many;
     EXPECT_NE(many.find("Runde 11\n(und 2 ältere)\n"), std::string::npos) << many;
+}
+
+TEST(LogNotices, AFailedCutSaysWhichFileAndThatNothingIsLost)
+{
+    const LogFailure full(LogProblem::NoRoom, "write: No space left on device");
+
+    EXPECT_EQ(cutFailedNotice(CutFailure(full, true, "klasse/scorearchiv.txt")),
+        "Die Ergebnisdatei wurde nicht gekürzt, weil ihre älteren Ergebnisse nicht ins Archiv geschrieben "
+        "werden können.\n"
+        "Archivdatei: klasse/scorearchiv.txt\n"
+        "Der Speicherplatz ist voll, oder sie hat die erlaubte Größe erreicht.\n"
+        "Es geht nichts verloren. Das Programm versucht es beim nächsten Anzeigen der Leistungen noch "
+        "einmal.");
+    EXPECT_EQ(cutFailedNotice(CutFailure(full, false, "klasse/score.txt")),
+        "Die Ergebnisdatei konnte nicht gekürzt werden.\n"
+        "Ergebnisdatei: klasse/score.txt\n"
+        "Der Speicherplatz ist voll, oder sie hat die erlaubte Größe erreicht.\n"
+        "Es geht nichts verloren. Das Programm versucht es beim nächsten Anzeigen der Leistungen noch "
+        "einmal.");
 }
 
 TEST(LogNotices, AnOddPathIsShownPrintableAndShort)

@@ -280,7 +280,16 @@ protected:
                 << copy << ": " << printed(records);
         }
         EXPECT_EQ(recognised, records.size()) << "no damaged line: " << printed(records);
-        EXPECT_EQ(folderEntries(), std::vector<std::string> { "score.txt" }) << "no replacement left behind";
+        EXPECT_EQ(folderEntries(), (std::vector<std::string> { "score.txt", "scorearchiv.txt" }))
+            << "no replacement left behind";
+        // What the cuts dropped is in the archive: every record once, in each copy's order.
+        const std::vector<std::string> history = readScoreHistory(logPath()).records;
+        EXPECT_EQ(history.size(), writers.size() * recordsPerCopy);
+        for (const std::string& copy : writers) {
+            const std::vector<int> numbers = numbersWrittenBy(history, copy);
+            EXPECT_TRUE(isUnbroken(numbers) && numbers.size() == recordsPerCopy && numbers.front() == 0)
+                << copy << ": " << printed(numbers.size() < 20 ? history : newest(history, 20));
+        }
     }
 
     static std::string explained(int status)
@@ -621,7 +630,8 @@ TEST_F(ScoreLogFiles, ACopyKilledDuringACutExposesNothingAndItsLeftoverIsCleared
 
     readAndCutScoreLog(logPath());
 
-    EXPECT_EQ(folderEntries(), others);
+    EXPECT_EQ(folderEntries(),
+        (std::vector<std::string> { "score.txt", "score.txt.12-x.tmp", "score.txt.bak", "scorearchiv.txt" }));
     EXPECT_EQ(recordsIn(logPath()), newest(records, 201));
 }
 

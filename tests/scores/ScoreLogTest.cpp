@@ -337,7 +337,7 @@ TEST_F(ScoreLogFiles, CutKeepsTheNewest201AndLeavesNoTemporaryFile)
     EXPECT_EQ(readAndCutScoreLog(logPath()).records, records);
 
     EXPECT_EQ(bytesOf(logPath()), testing_support::logText({ records.begin() + 251, records.end() }));
-    EXPECT_EQ(folderEntries(), std::vector<std::string> { "score.txt" });
+    EXPECT_EQ(folderEntries(), (std::vector<std::string> { "score.txt", "scorearchiv.txt" }));
 }
 
 TEST_F(ScoreLogFiles, TheViewerReadsTheNewest501)
