@@ -382,6 +382,11 @@ private:
     {
         const ModelBytes bytes(model_.bytes);
         const std::vector<LogModel::Line> expected = model_.recordLines();
+        std::vector<scores::RecordLine> forwards;
+        scores::forEachRecordLine(
+            bytes, [&](const scores::RecordLine& line) { forwards.push_back(line); }, chunk);
+        require(forwards == scores::newestRecordLines(bytes, expected.size() + 1, chunk),
+            "the scan forwards finds the lines the scan backwards finds");
         for (const std::size_t count :
             { std::size_t { 0 }, std::size_t { 1 }, std::size_t { 3 }, expected.size() + 1 }) {
             const std::vector<scores::RecordLine> found = scores::newestRecordLines(bytes, count, chunk);

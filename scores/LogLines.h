@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -53,6 +54,11 @@ inline constexpr std::size_t defaultScanChunk = 256 * 1024;
 // The newest `count` record lines, oldest first, read backwards in chunks of `chunk` bytes.
 std::vector<RecordLine> newestRecordLines(
     const PositionedBytes& log, std::size_t count, std::size_t chunk = defaultScanChunk);
+
+// Every record line, oldest first, read forwards in chunks of `chunk` bytes: the same lines
+// newestRecordLines finds, handed to `take` one by one, so that nothing of the log is held.
+void forEachRecordLine(const PositionedBytes& log, const std::function<void(const RecordLine&)>& take,
+    std::size_t chunk = defaultScanChunk);
 
 // Serves reads from one window of the source read ahead: the records of a few hundred short
 // lines, read one after the other, cost one read of the source instead of hundreds. A read

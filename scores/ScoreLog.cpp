@@ -6,7 +6,6 @@
 #include <fcntl.h>
 
 #include <iostream>
-#include <iterator>
 #include <limits>
 #include <string_view>
 #include <system_error>
@@ -76,24 +75,85 @@ void appendTo(LockedLog& log, const std::vector<std::string>& records)
     log.appendDurably(separator + logLines(records));
 }
 
+constexpr std::size_t readAheadWindow = 64 * 1024;
+
+std::string recordText(const PositionedBytes& bytes, const RecordLine& line)
+{
+    const RecordBytes record = recordOf(bytes, line, longestRecordRead);
+    std::string text = westernToUtf8(record.bytes);
+    if (record.shortened)
+        text += shortenedMark;
+    return text;
+}
+
 std::vector<std::string> recordsOf(const PositionedBytes& log, const std::vector<RecordLine>& lines)
 {
-    constexpr std::size_t readAheadWindow = 64 * 1024;
     const ReadAhead bytes(log, readAheadWindow);
     std::vector<std::string> records;
     records.reserve(lines.size());
-    for (const RecordLine& line : lines) {
-        const RecordBytes record = recordOf(bytes, line, longestRecordRead);
-        records.push_back(westernToUtf8(record.bytes));
-        if (record.shortened)
-            records.back() += shortenedMark;
-    }
+    for (const RecordLine& line : lines)
+        records.push_back(recordText(bytes, line));
     return records;
 }
 
-std::vector<std::string> everyRecordOf(const PositionedBytes& bytes)
+using RecordTaker = std::function<void(std::string&&)>;
+
+// Every record, oldest first, one at a time.
+void forEachRecordOf(const PositionedBytes& bytes, const RecordTaker& take)
 {
-    return recordsOf(bytes, newestRecordLines(bytes, std::numeric_limits<std::size_t>::max()));
+    const ReadAhead ahead(bytes, readAheadWindow);
+    forEachRecordLine(bytes, [&](const RecordLine& line) { take(recordText(ahead, line)); });
+}
+
+// The files a history is read from (see readScoreHistory).
+struct HistoryFiles {
+    std::optional<fs::path> archive;
+    fs::path log;
+    bool logMayBeMissing = false;
+
+    explicit HistoryFiles(const fs::path& file)
+    {
+        const std::string name = file.filename().string();
+        logMayBeMissing = name == archiveFileName;
+        log = logMayBeMissing ? folderOf(file) / logFileName : file;
+        if (logMayBeMissing)
+            archive = file;
+        else if (name == logFileName)
+            archive = archiveBeside(followLinks(file));
+    }
+
+    // Bytes at most, for a guess at the rounds ahead.
+    std::uint64_t size() const
+    {
+        std::error_code missing;
+        const std::uintmax_t logged = fs::file_size(log, missing);
+        const std::uintmax_t archived = archive ? fs::file_size(*archive, missing) : 0;
+        return (logged == static_cast<std::uintmax_t>(-1) ? 0 : logged)
+            + (archived == static_cast<std::uintmax_t>(-1) ? 0 : archived);
+    }
+};
+
+// The archive's records, then the log's (see readScoreHistory), under a shared lock on the log.
+std::optional<LogFailure> readHistory(
+    const fs::path& file, std::chrono::milliseconds patience, const RecordTaker& take)
+{
+    const HistoryFiles files(file);
+    const std::optional<fs::path>& archive = files.archive;
+    const fs::path& logFile = files.log;
+    return reportingFailure("cannot read", file, [&] {
+        const std::optional<LockedLog> log = files.logMayBeMissing && !fs::exists(logFile)
+            ? std::nullopt
+            : LockedLog::open(followLinks(logFile), LockedLog::Use::Read, patience);
+        if (archive) {
+            if (const std::optional<OpenFile> archived = OpenFile::open(*archive, O_RDONLY)) {
+                const LeadingBytes kept(
+                    *archived, archivedLength(*archive, *archived, log ? &*log : nullptr));
+                forEachRecordOf(kept, take);
+            }
+        }
+        if (log)
+            forEachRecordOf(*log, take);
+    });
 }
 
 // The cut is reported on its own: what was read stands whether or not it succeeds. What a copy
@@ -205,31 +265,26 @@ LogReading readScoreRecords(const fs::path& path, std::size_t newest, std::chron
 
 LogReading readScoreHistory(const fs::path& file, std::chrono::milliseconds patience)
 {
-    const std::string name = file.filename().string();
-    const bool isArchive = name == archiveFileName;
-    const fs::path logFile = isArchive ? folderOf(file) / logFileName : file;
-    const std::optional<fs::path> archive = isArchive ? std::optional(file)
-        : name == logFileName                         ? std::optional(archiveBeside(followLinks(file)))
-                                                      : std::nullopt;
     LogReading reading;
-    reading.failure = reportingFailure("cannot read", file, [&] {
-        const std::optional<LockedLog> log = isArchive && !fs::exists(logFile)
-            ? std::nullopt
-            : LockedLog::open(followLinks(logFile), LockedLog::Use::Read, patience);
-        if (archive) {
-            if (const std::optional<OpenFile> archived = OpenFile::open(*archive, O_RDONLY)) {
-                const LeadingBytes kept(
-                    *archived, archivedLength(*archive, *archived, log ? &*log : nullptr));
-                reading.records = everyRecordOf(kept);
-            }
-        }
-        if (log) {
-            std::vector<std::string> logged = everyRecordOf(*log);
-            reading.records.insert(reading.records.end(), std::make_move_iterator(logged.begin()),
-                std::make_move_iterator(logged.end()));
-        }
-    });
+    reading.failure = readHistory(
+        file, patience, [&](std::string&& record) { reading.records.push_back(std::move(record)); });
     return reading;
+}
+
+ParsedHistory readParsedHistory(
+    const fs::path& file, const ScoreRecordParser& parser, std::chrono::milliseconds patience)
+{
+    ParsedHistory history;
+    // A record line of the program is about 90 bytes: one allocation for years of rounds.
+    constexpr std::uint64_t shortestLikelyLine = 80;
+    history.log.records.reserve(static_cast<std::size_t>(HistoryFiles(file).size() / shortestLikelyLine));
+    history.failure = readHistory(file, patience, [&](std::string&& record) {
+        if (const std::optional<ParsedRecord> parsed = parser.parse(record))
+            history.log.records.push_back(*parsed);
+        else
+            ++history.log.unreadable;
+    });
+    return history;
 }
 
 LogReading readAndCutScoreLog(const fs::path& path, std::chrono::milliseconds patience)

@@ -3,10 +3,12 @@
 #include "scores/CodePage.h"
 #include "scores/LogFile.h"
 #include "scores/ScoreArchive.h"
+#include "scores/ScoreRecordParser.h"
 
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,6 +81,15 @@ LogReading readAndCutScoreLog(
 // archive (scorearchiv.txt) before the log beside it; a file of any other name alone.
 LogReading readScoreHistory(
     const std::filesystem::path& file, std::chrono::milliseconds patience = lockPatience);
+
+// The history taken apart as it is read, record by record: years of rounds in memory that grows
+// with the rounds, not with their text. Reads what readScoreHistory reads.
+struct ParsedHistory {
+    ParsedLog log;
+    std::optional<LogFailure> failure;
+};
+ParsedHistory readParsedHistory(const std::filesystem::path& file, const ScoreRecordParser& parser,
+    std::chrono::milliseconds patience = lockPatience);
 
 // What the viewer shows: the records and, when something is wrong, what the pupil is told.
 struct ViewerReading {

@@ -242,10 +242,10 @@ void ProgressWindow::showLog(const std::filesystem::path& log)
     log_ = log;
     // Every record, not only the newest the viewer reads, with the archive's before the log's; a
     // log held locked by a copy that stopped shows what could be read and says why.
-    const scores::LogReading reading = scores::readScoreHistory(log);
-    if (reading.failure)
-        dialogs_.inform(this, QString::fromStdString(scores::unreadableNotice(*reading.failure, log)));
-    const scores::ParsedLog parsed = parser_.parseAll(reading.records);
+    const scores::ParsedHistory history = scores::readParsedHistory(log, parser_);
+    if (history.failure)
+        dialogs_.inform(this, QString::fromStdString(scores::unreadableNotice(*history.failure, log)));
+    const scores::ParsedLog& parsed = history.log;
     series_ = scores::seriesOf(parsed.records);
 
     std::vector<SummaryTable::Row> rows;

@@ -61,6 +61,20 @@ TEST_P(LogLinesScan, FindsEveryRecordLineWhateverTheChunks)
     }
 }
 
+// Read forwards, for the history: the same lines, first quotes included.
+TEST_P(LogLinesScan, FindsTheSameLinesForwardsWhateverTheChunks)
+{
+    const TextBytes log(GetParam().content + "\r\n  \"q\" \"r\"\n");
+    const std::vector<RecordLine> expected = newestRecordLines(log, 1000);
+    for (const std::size_t chunk : { 1, 2, 3, 5, 8, 64, static_cast<int>(defaultScanChunk) }) {
+        SCOPED_TRACE("chunk " + std::to_string(chunk));
+        std::vector<RecordLine> found;
+        forEachRecordLine(
+            log, [&](const RecordLine& line) { found.push_back(line); }, chunk);
+        EXPECT_EQ(found, expected);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(LogLines, LogLinesScan,
     ::testing::Values(ScanCase { "empty", "", {} },
         ScanCase { "crLf", "\"a\"\r\n\"b\"\r\n", { { 0, 3 }, { 5, 8 } } },
