@@ -121,7 +121,8 @@ std::optional<OpenedLog> openFor(const fs::path& file, LockedLog::Use use)
             return std::nullopt;
     } else {
         opened.descriptor = openDescriptor(file, O_RDWR | appending, newFileMode);
-        if (!opened.descriptor.isOpen() && errno == EACCES) {
+        // A log that may not be written, or lies on a read-only mount, may still be read.
+        if (!opened.descriptor.isOpen() && (errno == EACCES || errno == EROFS)) {
             const bool forAppending = use == LockedLog::Use::Append;
             opened.descriptor
                 = openDescriptor(file, forAppending ? O_WRONLY | appending : O_RDONLY | neverBlock);

@@ -212,7 +212,9 @@ ViewerWork readAndCut(
         work.writing = writeWaiting(*log, path, waiting);
         const std::vector<RecordLine> lines = newestRecordLines(*log, recordsTheViewerReads);
         work.reading.records = recordsOf(*log, lines);
-        if (log->isExclusive()) {
+        // A copy that may not write the log never cuts it: the new log would be its own, and
+        // the other accounts locked out of it.
+        if (log->isExclusive() && log->isWritable()) {
             log->removeLeftoverReplacements(archiveFileName);
             work.reading.cutFailure = cutIfLong(*log, lines);
         }

@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,8 @@ void stopHere(CutStep step)
     if (step == stoppingStep)
         ::kill(::getpid(), SIGKILL);
 }
+
+void PrintTo(const StopCase& stop, std::ostream* out) { *out << stop.name; }
 
 class ScoreArchiveStoppedCut : public ScoreArchiveFiles, public ::testing::WithParamInterface<StopCase> { };
 

@@ -669,6 +669,41 @@ TEST_F(ScoreLogFiles, WhatWasReportedWrittenSurvivesAPowerCut)
         << printed(newest(recordsAfter, std::min<std::size_t>(4, recordsAfter.size())));
 }
 
+// --- A read-only mount ---------------------------------------------------------------------
+
+// A class folder shared read-only (a server's share mounted so, or a bind mount): the viewer
+// shows the log, says nothing is wrong, and cuts nothing.
+TEST_F(ScoreLogFiles, ALogOnAReadOnlyMountIsShownAndNotCut)
+{
+    if (!isSuperuser())
+        GTEST_SKIP() << needsTheSuperuser;
+    const std::vector<std::string> records = numberedRecords(452);
+    writeLogOf(logPath(), records);
+    const fs::path readOnly = folder_.string() + "-readonly";
+    fs::create_directory(readOnly);
+    constexpr int noMount = 77;
+
+    const int status = testing_support::runInChildProcess([&] {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount(folder_.c_str(), readOnly.c_str(), nullptr, MS_BIND, nullptr) != 0
+            || ::mount(nullptr, readOnly.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            return noMount;
+        const fs::path log = readOnly / "score.txt";
+        ScoreKeeper keeper(log);
+        const ViewerReading reading = keeper.openForViewer();
+        if (reading.records != records)
+            return 1;
+        return reading.notice.empty() ? 0 : 2;
+    });
+    std::error_code ignored;
+    fs::remove(readOnly, ignored);
+
+    if (status == noMount)
+        GTEST_SKIP() << "no mount namespace of the test's own";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(bytesOf(logPath()), logText(records)) << "not cut";
+}
+
 // --- Odd files at the log's path -------------------------------------------------------
 
 struct OddFile {
