@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <iostream>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -276,9 +277,16 @@ void LockedLog::appendDurably(std::string_view bytes)
         writeAll(descriptor_.get(), bytes);
         syncData(descriptor_.get());
     } catch (const LogFailure& failure) {
-        const bool restored = ::ftruncate(descriptor_.get(), sizeBefore) == 0;
-        throw LogFailure(failure.problem(),
-            std::string(restored ? "log left as it was, " : "cutting back failed, ") + failure.what());
+        if (::ftruncate(descriptor_.get(), sizeBefore) == 0)
+            throw LogFailure(failure.problem(), std::string("log left as it was, ") + failure.what());
+        // The log holds the whole record and cannot lose it again: written once more, it would
+        // stand in it twice. It counts as written, though perhaps not yet on the disk.
+        if (size() == static_cast<std::uint64_t>(sizeBefore) + bytes.size()) {
+            std::cerr << "score log: " << failure.what()
+                      << "; the record stands in the log and is kept there\n";
+            return;
+        }
+        throw LogFailure(failure.problem(), std::string("cutting back failed, ") + failure.what());
     }
 }
 

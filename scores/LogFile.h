@@ -132,7 +132,8 @@ public:
 
     // Writes the bytes at the end in one piece and waits until they are on the disk. When that
     // fails (a full disk, a size limit) the log is cut back to its size before and the
-    // failure is thrown.
+    // failure is thrown. Where it cannot be cut back but holds all the bytes, they count as
+    // written (one line on standard error), so that they are never written twice.
     void appendDurably(std::string_view bytes);
 
     // Replaces the log by its bytes from `offset` on, copied as they are. The new file is

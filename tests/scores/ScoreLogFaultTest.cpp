@@ -10,21 +10,27 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -667,6 +673,39 @@ TEST_F(ScoreLogFiles, WhatWasReportedWrittenSurvivesAPowerCut)
     EXPECT_TRUE(bytesOf(logAfter) == logText(expected))
         << recordsAfter.size() << " records, the last four: "
         << printed(newest(recordsAfter, std::min<std::size_t>(4, recordsAfter.size())));
+}
+
+// --- A sync and its undo that both fail --------------------------------------------------
+
+// The disk reports an error on the sync (EIO), and the log cannot be cut back either: the record
+// stands in the log, and must not go in a second time. The system calls fail through a seccomp
+// filter in a child process, as a failing disk makes them fail.
+TEST_F(ScoreLogFiles, ARecordIsNotWrittenTwiceWhenItsUndoFails)
+{
+    const int status = testing_support::runInChildProcess([&] {
+        sock_filter instructions[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fdatasync, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_ftruncate, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog filter { static_cast<unsigned short>(std::size(instructions)), instructions };
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0
+            || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
+            return 77;
+        const fs::path log = logPath();
+        ScoreKeeper keeper(log);
+        keeper.append("Runde 1");
+        keeper.append("Runde 2");
+        return keeper.waiting().empty() ? 0 : 1;
+    });
+    if (status == 77)
+        GTEST_SKIP() << "no seccomp filter";
+
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(recordsIn(logPath()), (std::vector<std::string> { "Runde 1", "Runde 2" }));
 }
 
 // --- A read-only mount ---------------------------------------------------------------------
