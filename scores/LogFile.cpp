@@ -4,11 +4,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -71,26 +73,78 @@ std::optional<struct stat> regularFileStatus(const fs::path& path)
 
 enum class LockOutcome { Held, Busy, Refused };
 
-// Tries the lock until the deadline, in short pauses: a blocking flock could not be given up
-// when the copy holding it has been stopped. NFS refuses an exclusive lock on a descriptor
-// open for reading only (Refused).
+// Interrupts a blocking flock of this thread at the deadline, and every few milliseconds after
+// it should one signal come before the call. SIGALRM with a handler that does nothing and no
+// SA_RESTART: the call returns EINTR.
+class LockTimer {
+public:
+    explicit LockTimer(Clock::time_point deadline)
+    {
+        static const bool handled = [] {
+            struct sigaction action { };
+            action.sa_handler = [](int) {};
+            sigemptyset(&action.sa_mask);
+            return ::sigaction(SIGALRM, &action, nullptr) == 0;
+        }();
+        sigevent event {};
+        event.sigev_notify = SIGEV_THREAD_ID;
+        event.sigev_signo = SIGALRM;
+        event._sigev_un._tid = static_cast<pid_t>(::gettid());
+        armed_ = handled && ::timer_create(CLOCK_MONOTONIC, &event, &timer_) == 0;
+        if (!armed_)
+            return;
+        const auto left = std::max<Clock::duration>(deadline - Clock::now(), std::chrono::microseconds(1));
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
+        itimerspec times {};
+        times.it_value = { static_cast<time_t>(seconds.count()),
+            static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(left - seconds).count()) };
+        times.it_interval = { 0, repeatNanoseconds };
+        ::timer_settime(timer_, 0, &times, nullptr);
+    }
+    LockTimer(const LockTimer&) = delete;
+    LockTimer& operator=(const LockTimer&) = delete;
+    ~LockTimer()
+    {
+        if (armed_)
+            ::timer_delete(timer_);
+    }
+
+    bool armed() const { return armed_; }
+
+private:
+    static constexpr long repeatNanoseconds = 5'000'000;
+    timer_t timer_ {};
+    bool armed_ = false;
+};
+
+// Waits for the lock in the kernel's queue until the deadline: a copy that only polled could
+// be passed over again and again. A timer interrupts the wait, as a blocking flock could not be
+// given up otherwise when the copy holding the lock has been stopped. Where no timer can be
+// made, it tries in short pauses instead. NFS refuses an exclusive lock on a descriptor open for
+// reading only (Refused).
 LockOutcome lockBefore(int descriptor, int operation, Clock::time_point deadline)
 {
     std::chrono::milliseconds pause = firstLockPause;
+    std::optional<LockTimer> timer;
     for (;;) {
-        if (::flock(descriptor, operation | LOCK_NB) == 0)
+        const bool blocking = timer && timer->armed();
+        if (::flock(descriptor, operation | (blocking ? 0 : LOCK_NB)) == 0)
             return LockOutcome::Held;
-        if (errno == EINTR)
-            continue;
         if (errno == EBADF)
             return LockOutcome::Refused;
-        if (errno != EWOULDBLOCK)
+        if (errno != EWOULDBLOCK && errno != EINTR)
             throwLogFailure("flock");
         const Clock::time_point now = Clock::now();
         if (now >= deadline)
             return LockOutcome::Busy;
-        std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
-        pause = std::min(pause * 2, longestLockPause);
+        if (!timer) {
+            timer.emplace(deadline);
+            continue;
+        }
+        if (!blocking) {
+            std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
+            pause = std::min(pause * 2, longestLockPause);
+        }
     }
 }
 

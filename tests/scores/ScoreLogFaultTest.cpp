@@ -437,6 +437,31 @@ INSTANTIATE_TEST_SUITE_P(ScoreFaults, ScoreLogHeldLock,
     [](const ::testing::TestParamInfo<LockHolderCase>& info) { return std::string(info.param.name); });
 
 // Anyone who may read the folder can lock it (flock -x DIR): that must not hold up the log.
+// A copy that waits for the lock waits in the kernel's queue for it, not in pauses between
+// tries in which another copy could take it again: while it waits, its thread sits in flock.
+TEST_F(ScoreLogFiles, ACopyWaitingForTheLockWaitsInTheKernelsQueue)
+{
+    writeBytes(logPath(), "");
+    const int holder = ::open(logPath().c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    const pid_t waiter = testing_support::startChildProcess(
+        [&] { return appendScoreRecords(logPath(), { "wartet" }, std::chrono::seconds(30)) ? 0 : 1; });
+
+    // What the waiter's thread is in, as the system shows it: the number of its system call.
+    long call = -1;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (call != SYS_flock && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::ifstream("/proc/" + std::to_string(waiter) + "/syscall") >> call;
+    }
+    ::flock(holder, LOCK_UN);
+    ::close(holder);
+
+    EXPECT_EQ(call, SYS_flock);
+    EXPECT_EQ(testing_support::exitStatusWithin(waiter, std::chrono::seconds(30)), 0);
+    EXPECT_EQ(recordsIn(logPath()), std::vector<std::string> { "wartet" });
+}
+
 TEST_F(ScoreLogFiles, ALockOnTheFolderHoldsNothingUp)
 {
     const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
