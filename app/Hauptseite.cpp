@@ -6,8 +6,8 @@
 #include "app/Settings.h"
 #include "app/StartPicture.h"
 #include "app/WindowPlace.h"
-#include "drill/ScoreLog.h"
 #include "drill/Session.h"
+#include "scores/ScoreLog.h"
 #include "ui/Dialogs.h"
 #include "ui/FixedWindow.h"
 #include "ui/Labels.h"
@@ -193,7 +193,7 @@ void Hauptseite::readSettingsAndReset()
     hideViewer();
     picBild_->show();
     services_.session.timingEnabled = mnuZeit_->isChecked();
-    drill::ensureScoreLog(services_.session.scoreFilePath);
+    scores::ensureScoreLog(services_.session.scoreFilePath);
 }
 
 void Hauptseite::openExercise(std::size_t entry)

@@ -9,9 +9,11 @@
 #include <vector>
 
 namespace drill {
-class ScoreKeeper;
 struct Session;
-} // namespace drill
+}
+namespace scores {
+class ScoreKeeper;
+}
 namespace ui {
 class Dialogs;
 class PictureArea;
@@ -30,7 +32,7 @@ struct ShellServices {
     ui::Dialogs& dialogs;
     ui::Printer& printer;
     ProgressViews& progress; // the window "Verlauf"
-    drill::ScoreKeeper& scoreLog; // the viewer's way to the log, and the records still waiting
+    scores::ScoreKeeper& scoreLog; // the viewer's way to the log, and the records still waiting
     QString appDataFolder; // where score directories named with a drive letter live
     std::function<void()> endProgram; // ends the program at once, without closing any other window
 };

@@ -38,7 +38,7 @@ void loadToolkitGerman(QTranslator& translator)
 Program::Program()
     : dialogs_(ui::programName())
 {
-    drill::ignoreFileSizeSignal();
+    scores::ignoreFileSizeSignal();
     loadToolkitGerman(toolkitGerman_);
     QApplication::setWindowIcon(drawWindowIcon());
     mainWindow_ = std::make_unique<Hauptseite>(ShellServices {

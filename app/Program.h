@@ -3,8 +3,8 @@
 #include "app/ProgressModule.h"
 #include "app/ReportingScoreSink.h"
 #include "drill/Clock.h"
-#include "drill/ScoreLog.h"
 #include "drill/Session.h"
+#include "scores/ScoreLog.h"
 #include "ui/Dialogs.h"
 #include "ui/Printer.h"
 
@@ -35,7 +35,7 @@ private:
     drill::SteadyClock clock_;
     drill::SystemDate date_;
     drill::Session session_;
-    drill::ScoreKeeper scoreLog_ { session_ };
+    scores::ScoreKeeper scoreLog_ { session_.scoreFilePath };
     ui::MessageBoxDialogs dialogs_;
     ReportingScoreSink scores_ { scoreLog_, dialogs_ };
     ui::QtPrinter printer_;

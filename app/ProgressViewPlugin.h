@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drill/ScoreRecordParser.h"
+#include "scores/ScoreRecordParser.h"
 
 #include <QString>
 #include <QtPlugin>
@@ -14,7 +14,7 @@ namespace app {
 
 // An exercise as the progress view knows it: the label its records carry and the name it goes by.
 struct ScoredExercise {
-    drill::RecordLabel label;
+    scores::RecordLabel label;
     QString name;
 };
 

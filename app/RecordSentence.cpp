@@ -1,7 +1,7 @@
 #include "app/RecordSentence.h"
 
 #include "app/ScoredExercises.h"
-#include "drill/ScoreRecordParser.h"
+#include "scores/ScoreRecordParser.h"
 
 #include <QStringList>
 
@@ -10,13 +10,13 @@
 namespace app {
 
 namespace {
-const drill::ScoreRecordParser& parser()
+const scores::ScoreRecordParser& parser()
 {
-    static const drill::ScoreRecordParser reader = [] {
-        std::vector<drill::RecordLabel> labels;
+    static const scores::ScoreRecordParser reader = [] {
+        std::vector<scores::RecordLabel> labels;
         for (const ScoredExercise& exercise : scoredExercises())
             labels.push_back(exercise.label);
-        return drill::ScoreRecordParser(std::move(labels));
+        return scores::ScoreRecordParser(std::move(labels));
     }();
     return reader;
 }
@@ -29,7 +29,7 @@ QString counted(int count, const QString& one, const QString& many)
 
 QString recordSentence(const std::string& record)
 {
-    const std::optional<drill::ParsedRecord> read = parser().parse(record);
+    const std::optional<scores::ParsedRecord> read = parser().parse(record);
     if (!read)
         return QString::fromStdString(record).simplified();
     static const std::vector<ScoredExercise> exercises = scoredExercises();

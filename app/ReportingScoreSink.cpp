@@ -6,7 +6,7 @@
 
 namespace app {
 
-ReportingScoreSink::ReportingScoreSink(drill::ScoreKeeper& keeper, ui::Dialogs& dialogs)
+ReportingScoreSink::ReportingScoreSink(scores::ScoreKeeper& keeper, ui::Dialogs& dialogs)
     : keeper_(keeper)
     , dialogs_(dialogs)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "drill/ScoreLog.h"
+#include "drill/ScoreSink.h"
+#include "scores/ScoreLog.h"
 
 #include <QObject>
 
@@ -16,14 +17,14 @@ namespace app {
 class ReportingScoreSink final : public QObject, public drill::ScoreSink {
     Q_OBJECT
 public:
-    ReportingScoreSink(drill::ScoreKeeper& keeper, ui::Dialogs& dialogs);
+    ReportingScoreSink(scores::ScoreKeeper& keeper, ui::Dialogs& dialogs);
 
     void append(const std::string& record) override;
 
 private:
     void tellWhyRecordsWait();
 
-    drill::ScoreKeeper& keeper_;
+    scores::ScoreKeeper& keeper_;
     ui::Dialogs& dialogs_;
 };
 

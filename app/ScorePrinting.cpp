@@ -1,7 +1,7 @@
 #include "app/ScorePrinting.h"
 
 #include "app/ScoreListing.h"
-#include "drill/ScoreLog.h"
+#include "scores/ScoreLog.h"
 #include "ui/Dialogs.h"
 #include "ui/Printer.h"
 
@@ -19,7 +19,7 @@ constexpr char recordIndent[] = "    ";
 
 void printScoreLog(const std::filesystem::path& log, ui::Dialogs& dialogs, ui::Printer& printer)
 {
-    const std::vector<std::string> records = drill::readScoreRecords(log, printedRecords).records;
+    const std::vector<std::string> records = scores::readScoreRecords(log, printedRecords).records;
     if (!dialogs.askYesNo(
             QStringLiteral("Ausdrucken"), QStringLiteral("Sollen die Ergebnisse ausgedruckt werden?")))
         return;

@@ -1,7 +1,7 @@
 #include "app/ScoreViewer.h"
 
 #include "app/RecordSentence.h"
-#include "drill/ScoreLog.h"
+#include "scores/ScoreLog.h"
 #include "ui/Announcer.h"
 #include "ui/KeyButton.h"
 #include "ui/Labels.h"
@@ -83,7 +83,7 @@ void ScoreViewer::buildButtons()
     column->addLayout(row);
 }
 
-void ScoreViewer::open(drill::ViewerReading reading)
+void ScoreViewer::open(scores::ViewerReading reading)
 {
     clear();
     listing_ = ScoreListing(std::move(reading.records));

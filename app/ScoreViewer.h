@@ -3,7 +3,7 @@
 #include "app/ScoreListing.h"
 #include "ui/PictureArea.h"
 
-#include "drill/ScoreLog.h"
+#include "scores/ScoreLog.h"
 
 namespace ui {
 class Announcer;
@@ -23,7 +23,7 @@ public:
 
     // Shows the newest of the records read (ScoreKeeper::openForViewer) and, below the room of
     // a full page, what is wrong, if anything.
-    void open(drill::ViewerReading reading);
+    void open(scores::ViewerReading reading);
 
 signals:
     // By "Fenster schließen" or Escape; the window then gives the focus to what lies beneath.

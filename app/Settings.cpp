@@ -1,6 +1,6 @@
 #include "app/Settings.h"
 
-#include "drill/CodePage.h"
+#include "scores/CodePage.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -51,11 +51,21 @@ std::string_view rawFirstField(std::string_view content)
     return withoutTrailingBlanks(text.substr(0, fieldEnd(text, ",")));
 }
 
+// Whether the first field may go on beyond the bytes read: nothing but blanks follows it.
+bool fieldMayGoOn(std::string_view content)
+{
+    if (content.starts_with(byteOrderMark))
+        content.remove_prefix(byteOrderMark.size());
+    const std::string_view field = rawFirstField(content);
+    const auto after = static_cast<std::size_t>(field.data() + field.size() - content.data());
+    return content.find_first_not_of(" \t", after) == std::string_view::npos;
+}
+
 // One line, as the score log reports its problems: the path may hold anything.
 void reportProblem(const char* what, const QString& path, const QString& reason)
 {
     constexpr std::size_t longestShownPath = 200;
-    std::cerr << "settings: " << what << ' ' << drill::printableText(path.toStdString(), longestShownPath)
+    std::cerr << "settings: " << what << ' ' << scores::printableText(path.toStdString(), longestShownPath)
               << ": " << reason.toStdString() << ", using the default\n";
 }
 
@@ -85,14 +95,22 @@ QString firstField(std::string_view content)
 {
     if (content.starts_with(byteOrderMark))
         content.remove_prefix(byteOrderMark.size());
-    return QString::fromStdString(drill::westernToUtf8(rawFirstField(content)));
+    return QString::fromStdString(scores::westernToUtf8(rawFirstField(content)));
 }
 
-QString readFirstField(QIODevice& source)
+QString readFirstField(QIODevice& source, const QString& name)
 {
     // The field ends with the first line, so no more than a path's worth of the file is read.
     const QByteArray start = source.read(settingsLineLimit);
-    return firstField(std::string_view(start.constData(), static_cast<std::size_t>(start.size())));
+    const std::string_view read(start.constData(), static_cast<std::size_t>(start.size()));
+    // Blanks or a path longer than the limit: the field is read as far as the limit, and said so.
+    if (start.size() == settingsLineLimit && fieldMayGoOn(read)) {
+        constexpr std::size_t longestShownPath = 200;
+        std::cerr << "settings: read only the first " << settingsLineLimit << " bytes of "
+                  << scores::printableText(name.toStdString(), longestShownPath)
+                  << ": its first line goes on beyond them\n";
+    }
+    return firstField(read);
 }
 
 QString readScoreDirectory(const QString& settingsPath)
@@ -112,7 +130,7 @@ QString readScoreDirectory(const QString& settingsPath)
         reportProblem("cannot read", settingsPath, file.errorString());
         return defaultScoreDirectory();
     }
-    return readFirstField(file);
+    return readFirstField(file, settingsPath);
 }
 
 std::filesystem::path hostDirectory(const QString& directoryText, const QString& appDataFolder)

@@ -26,7 +26,8 @@ QString defaultScoreDirectory();
 QString firstField(std::string_view content);
 
 // The first field of what the source gives, of which at most settingsLineLimit bytes are read.
-QString readFirstField(QIODevice& source);
+// When the field may go on beyond them, one line on standard error says so, naming the source.
+QString readFirstField(QIODevice& source, const QString& name);
 
 // Creates the settings file with the default directory when there is none (never rewrites
 // one), then reads its first field (readFirstField). Anything but a regular file, or a file

@@ -1,7 +1,7 @@
 #include "FakeShell.h"
 #include "ScoreLogText.h"
 #include "app/Hauptseite.h"
-#include "drill/ScoreLog.h"
+#include "scores/ScoreLog.h"
 
 #include <QAction>
 #include <QDir>

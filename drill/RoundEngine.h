@@ -2,8 +2,8 @@
 
 #include "drill/Clock.h"
 #include "drill/Exercise.h"
-#include "drill/ScoreLog.h"
 #include "drill/ScoreRecord.h"
+#include "drill/ScoreSink.h"
 #include "drill/Session.h"
 
 #include <array>

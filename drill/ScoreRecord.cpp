@@ -1,6 +1,7 @@
 #include "drill/ScoreRecord.h"
 
 #include "drill/NumberText.h"
+#include "record/RecordColumns.h"
 
 #include <cmath>
 #include <string>
@@ -8,6 +9,8 @@
 namespace drill {
 
 namespace {
+
+using record::RecordColumns;
 
 // The round's duration split the way the summary and the log show it. Minutes stay a
 // floating-point value, as both write them by the rules for floating-point numbers. The clock

@@ -1,21 +1,14 @@
 #pragma once
 
+#include "record/RecordColumns.h"
+
 #include <string>
 #include <string_view>
 
 namespace drill {
 
 // The level a round reaches by completing its last page, the highest a record can carry.
-inline constexpr int finalLevel = 8;
-
-// The widths of the record's columns, the same in every window: a number is written with as many
-// blanks before it as fill its column, and with none when it is wider.
-struct RecordColumns {
-    static constexpr int gapAfterDate = 8;
-    static constexpr int time = 10; // minutes and seconds
-    static constexpr int rightAnswers = 10;
-    static constexpr int errors = 8;
-};
+using record::finalLevel;
 
 // What the score log and the summary labels say about one finished round.
 struct RoundResult {

@@ -1,10 +1,10 @@
 #include "FuzzCheck.h"
 #include "ScratchFolder.h"
 
-#include "drill/CodePage.h"
-#include "drill/LogFile.h"
-#include "drill/LogLines.h"
-#include "drill/ScoreLog.h"
+#include "scores/CodePage.h"
+#include "scores/LogFile.h"
+#include "scores/LogLines.h"
+#include "scores/ScoreLog.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -21,13 +21,15 @@
 #include <string_view>
 #include <vector>
 
-// Holds the score log (drill/ScoreLog.h) to a model of its own. The model is the log's bytes and
+// Holds the score log (scores/ScoreLog.h) to a model of its own. The model is the log's bytes and
 // the records the program holds back, changed as the rules say: an append adds each record as a
 // quoted line (after a CR LF when the log does not end in a line end); the cut keeps the bytes
-// from the line of the 201st newest record on once there are more than 451; a record line is
+// from the line of the 201st newest record on once there are more than 451, and appends the bytes
+// before it to the archive (after a CR LF when the archive does not end in one); a record line is
 // one with more than blanks between two line ends, its record the text between its first quote
-// and the next. After every step the file must hold exactly the model's bytes, and what the
-// program reads must be what the model reads.
+// and the next. After every step the log and the archive must hold exactly the model's bytes, and
+// what the program reads (the viewer the log, the history the archive and the log) must be what
+// the model reads.
 //
 // The steps: the program appends records and opens the viewer (which writes what waits, reads
 // and cuts); another copy takes and releases the lock; foreign bytes are written (a write cut
@@ -89,8 +91,11 @@ public:
     };
 
     std::string bytes;
+    std::string archive; // what the cuts dropped, each after a CR LF when the archive lacked a line end
 
-    std::vector<Line> recordLines() const
+    std::vector<Line> recordLines() const { return recordLinesOf(bytes); }
+
+    static std::vector<Line> recordLinesOf(std::string_view bytes)
     {
         std::vector<Line> lines;
         std::size_t start = 0;
@@ -114,16 +119,27 @@ public:
         return std::string(line.substr(open + 1, close == std::string_view::npos ? close : close - open - 1));
     }
 
-    // The newest records as the program reads them: shortened beyond drill::longestRecordRead.
-    std::vector<std::string> newestRecords(std::size_t count) const
+    // The newest records as the program reads them: shortened beyond scores::longestRecordRead.
+    std::vector<std::string> newestRecords(std::size_t count) const { return newestRecordsOf(bytes, count); }
+
+    // Every round: the archive's records, then the log's.
+    std::vector<std::string> history() const
     {
-        const std::vector<Line> lines = recordLines();
+        std::vector<std::string> records = newestRecordsOf(archive, archive.size());
+        const std::vector<std::string> logged = newestRecords(bytes.size());
+        records.insert(records.end(), logged.begin(), logged.end());
+        return records;
+    }
+
+    static std::vector<std::string> newestRecordsOf(std::string_view bytes, std::size_t count)
+    {
+        const std::vector<Line> lines = recordLinesOf(bytes);
         std::vector<std::string> records;
         for (std::size_t index = lines.size() - std::min(count, lines.size()); index < lines.size();
              ++index) {
             std::string record = recordOf(lines[index].text);
-            if (record.size() > drill::longestRecordRead) {
-                record.resize(drill::longestRecordRead);
+            if (record.size() > scores::longestRecordRead) {
+                record.resize(scores::longestRecordRead);
                 record += shortenedMark;
             }
             records.push_back(record);
@@ -144,8 +160,13 @@ public:
     void cut()
     {
         const std::vector<Line> lines = recordLines();
-        if (lines.size() > longestUncut)
-            bytes.erase(0, lines[lines.size() - keptByTheCut].start);
+        if (lines.size() <= longestUncut)
+            return;
+        const std::size_t firstKept = lines[lines.size() - keptByTheCut].start;
+        if (!archive.empty() && archive.back() != '\r' && archive.back() != '\n')
+            archive += "\r\n";
+        archive += bytes.substr(0, firstKept);
+        bytes.erase(0, firstKept);
     }
 };
 
@@ -195,7 +216,7 @@ Record recordFrom(std::string_view choices)
     return record;
 }
 
-class ModelBytes final : public drill::PositionedBytes {
+class ModelBytes final : public scores::PositionedBytes {
 public:
     explicit ModelBytes(const std::string& bytes)
         : bytes_(bytes)
@@ -217,6 +238,14 @@ const fs::path& logPath()
     return log;
 }
 
+fs::path archivePath() { return fuzz::scratchFolder() / "scorearchiv.txt"; }
+
+std::string bytesOf(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+}
+
 std::string fileBytes()
 {
     std::ifstream in(logPath(), std::ios::binary);
@@ -233,7 +262,7 @@ std::vector<std::string> inCodePage(const std::vector<std::string>& records)
 {
     std::vector<std::string> western;
     for (const std::string& record : records)
-        western.push_back(drill::utf8ToWestern(record));
+        western.push_back(scores::utf8ToWestern(record));
     return western;
 }
 
@@ -262,9 +291,10 @@ private:
 class Run {
 public:
     explicit Run(std::string_view content)
-        : keeper_(session_, std::chrono::milliseconds(0))
+        : keeper_(log_, std::chrono::milliseconds(0))
     {
-        session_.scoreFilePath = logPath();
+        log_ = logPath();
+        fs::remove(archivePath());
         model_.bytes = content;
         writeBytes(content, std::ios::trunc);
     }
@@ -328,7 +358,7 @@ private:
 
     void openViewer()
     {
-        const drill::ViewerReading reading = keeper_.openForViewer();
+        const scores::ViewerReading reading = keeper_.openForViewer();
         if (other_.holdsTheLock()) {
             require(
                 reading.records.empty() && !reading.notice.empty(), "a locked log is not read, and says so");
@@ -337,7 +367,7 @@ private:
         model_.append(waiting_);
         waiting_.clear();
         require(reading.notice.empty(), "nothing to tell once every record is written");
-        require(inCodePage(reading.records) == model_.newestRecords(drill::recordsTheViewerReads),
+        require(inCodePage(reading.records) == model_.newestRecords(scores::recordsTheViewerReads),
             "the viewer reads the newest 501 records");
         model_.cut();
     }
@@ -352,9 +382,14 @@ private:
     {
         const ModelBytes bytes(model_.bytes);
         const std::vector<LogModel::Line> expected = model_.recordLines();
+        std::vector<scores::RecordLine> forwards;
+        scores::forEachRecordLine(
+            bytes, [&](const scores::RecordLine& line) { forwards.push_back(line); }, chunk);
+        require(forwards == scores::newestRecordLines(bytes, expected.size() + 1, chunk),
+            "the scan forwards finds the lines the scan backwards finds");
         for (const std::size_t count :
             { std::size_t { 0 }, std::size_t { 1 }, std::size_t { 3 }, expected.size() + 1 }) {
-            const std::vector<drill::RecordLine> found = drill::newestRecordLines(bytes, count, chunk);
+            const std::vector<scores::RecordLine> found = scores::newestRecordLines(bytes, count, chunk);
             const std::size_t newest = std::min(count, expected.size());
             require(found.size() == newest, "the scanner finds as many lines as asked for, or all");
             for (std::size_t index = 0; index < newest; ++index) {
@@ -372,17 +407,28 @@ private:
         if (!other_.holdsTheLock()) {
             // More than the viewer reads, fewer than a grown log holds: each record is one read.
             constexpr std::size_t newest = 600;
-            const drill::LogReading reading = drill::readScoreRecords(logPath(), newest);
+            const scores::LogReading reading = scores::readScoreRecords(logPath(), newest);
             require(!reading.failure, "an unlocked log is read");
             require(inCodePage(reading.records) == model_.newestRecords(newest),
                 "the program reads the records the model reads");
         }
-        require(std::distance(fs::directory_iterator(fuzz::scratchFolder()), fs::directory_iterator()) == 1,
-            "no replacement is left behind");
+        const bool archived = !model_.archive.empty();
+        require(fs::exists(archivePath()) == archived, "an archive is made by the first cut");
+        if (archived)
+            require(
+                bytesOf(archivePath()) == model_.archive, "the archive holds exactly what the cuts dropped");
+        require(std::distance(fs::directory_iterator(fuzz::scratchFolder()), fs::directory_iterator())
+                == (archived ? 2 : 1),
+            "no replacement or journal is left behind");
+        if (!other_.holdsTheLock()) {
+            const scores::LogReading history = scores::readScoreHistory(logPath());
+            require(!history.failure && inCodePage(history.records) == model_.history(),
+                "the history reads the archive, then the log");
+        }
     }
 
-    drill::Session session_;
-    drill::ScoreKeeper keeper_;
+    fs::path log_; // the path the settings name
+    scores::ScoreKeeper keeper_;
     LogModel model_;
     std::vector<std::string> waiting_; // in the code page
     OtherCopy other_;

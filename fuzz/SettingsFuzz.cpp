@@ -2,7 +2,7 @@
 #include "ScratchFolder.h"
 
 #include "app/Settings.h"
-#include "drill/CodePage.h"
+#include "scores/CodePage.h"
 
 #include <QFile>
 #include <QString>
@@ -35,7 +35,7 @@ void checkField(std::string_view content, const QString& field)
     const std::string_view firstLine = content.substr(0, content.find_first_of("\r\n"));
     require(field == app::firstField(firstLine), "only the first line counts");
     // Every byte of the code page survives the way into UTF-8 and back.
-    const std::string bytes = drill::utf8ToWestern(field.toStdString());
+    const std::string bytes = scores::utf8ToWestern(field.toStdString());
     require(bytes.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos,
         "no line end and no NUL in the field");
     require(firstLine.find(bytes) != std::string_view::npos, "the field is text of the first line");
@@ -66,7 +66,7 @@ void checkLogPath(const QString& field)
 {
     const std::filesystem::path log = app::scoreLogPath(field, QStringLiteral("/daten"));
     require(log.filename() == "score.txt", "the log is score.txt in some folder");
-    const std::string shown = drill::printableText(log.string(), 200);
+    const std::string shown = scores::printableText(log.string(), 200);
     require(std::none_of(shown.begin(), shown.end(),
                 [](char c) { return isControlByte(static_cast<unsigned char>(c)); }),
         "a message names the path without a control byte");

@@ -42,7 +42,7 @@ QColor difficultyColour(int difficulty)
 // The start of a day in local time, asked of the time zone once per day: that is slow.
 class DayStarts {
 public:
-    qint64 operator()(const drill::CalendarDate& date)
+    qint64 operator()(const scores::CalendarDate& date)
     {
         const auto [known, added] = starts_.try_emplace(date, 0);
         if (added)
@@ -51,12 +51,12 @@ public:
     }
 
 private:
-    std::map<drill::CalendarDate, qint64> starts_;
+    std::map<scores::CalendarDate, qint64> starts_;
 };
 
-std::vector<qint64> roundMoments(const drill::RoundSeries& series, DayStarts& dayStart)
+std::vector<qint64> roundMoments(const scores::RoundSeries& series, DayStarts& dayStart)
 {
-    const std::vector<drill::ParsedRecord>& rounds = series.rounds;
+    const std::vector<scores::ParsedRecord>& rounds = series.rounds;
     std::vector<qint64> moments;
     moments.reserve(rounds.size());
     for (std::size_t first = 0; first < rounds.size();) {
@@ -108,9 +108,9 @@ QList<QPointF> thinned(const QList<QPointF>& points)
     return kept;
 }
 
-using RoundValue = std::function<std::optional<double>(const drill::ParsedRecord&)>;
+using RoundValue = std::function<std::optional<double>(const scores::ParsedRecord&)>;
 
-QLineSeries* lineOf(const drill::RoundSeries& series, const std::vector<qint64>& moments,
+QLineSeries* lineOf(const scores::RoundSeries& series, const std::vector<qint64>& moments,
     const RoundValue& value, const QString& name)
 {
     QList<QPointF> points;
@@ -152,9 +152,9 @@ void styleAxis(QAbstractAxis& axis, const QString& title)
 // From the start of the first day of any series to the end of the last.
 QDateTimeAxis* dateAxis(const ExerciseRounds& rounds)
 {
-    drill::CalendarDate first = rounds.difficulties.front()->rounds.front().date;
-    drill::CalendarDate last = first;
-    for (const drill::RoundSeries* series : rounds.difficulties) {
+    scores::CalendarDate first = rounds.difficulties.front()->rounds.front().date;
+    scores::CalendarDate last = first;
+    for (const scores::RoundSeries* series : rounds.difficulties) {
         first = std::min(first, series->rounds.front().date);
         last = std::max(last, series->rounds.back().date);
     }
@@ -184,30 +184,30 @@ void addLine(QChart& chart, QLineSeries* line, QAbstractAxis* dates, QAbstractAx
 double highestOf(const ExerciseRounds& rounds, const RoundValue& value)
 {
     double highest = 0;
-    for (const drill::RoundSeries* series : rounds.difficulties)
-        for (const drill::ParsedRecord& round : series->rounds)
+    for (const scores::RoundSeries* series : rounds.difficulties)
+        for (const scores::ParsedRecord& round : series->rounds)
             highest = std::max(highest, value(round).value_or(0));
     return highest;
 }
 
-std::optional<double> levelOf(const drill::ParsedRecord& round) { return round.level; }
-std::optional<double> errorsOf(const drill::ParsedRecord& round) { return drill::errorsPerTask(round); }
-std::optional<double> secondsOf(const drill::ParsedRecord& round) { return drill::secondsPerTask(round); }
+std::optional<double> levelOf(const scores::ParsedRecord& round) { return round.level; }
+std::optional<double> errorsOf(const scores::ParsedRecord& round) { return scores::errorsPerTask(round); }
+std::optional<double> secondsOf(const scores::ParsedRecord& round) { return scores::secondsPerTask(round); }
 
-QString perTaskText(const drill::ParsedRecord& round)
+QString perTaskText(const scores::ParsedRecord& round)
 {
-    const QString errors = decimalText(drill::errorsPerTask(round)) + QStringLiteral(" Fehler");
-    const std::optional<double> seconds = drill::secondsPerTask(round);
+    const QString errors = decimalText(scores::errorsPerTask(round)) + QStringLiteral(" Fehler");
+    const std::optional<double> seconds = scores::secondsPerTask(round);
     if (!seconds)
         return errors + QStringLiteral(" je Aufgabe, Zeit unbekannt");
     return errors + QStringLiteral(" und ") + decimalText(*seconds) + QStringLiteral(" Sekunden je Aufgabe");
 }
 
 QString describeEach(
-    const ExerciseRounds& rounds, const std::function<QString(const drill::RoundSeries&)>& words)
+    const ExerciseRounds& rounds, const std::function<QString(const scores::RoundSeries&)>& words)
 {
     QStringList sentences;
-    for (const drill::RoundSeries* series : rounds.difficulties)
+    for (const scores::RoundSeries* series : rounds.difficulties)
         sentences << rounds.name + QStringLiteral(", ") + difficultyText(series->difficulty)
                 + QStringLiteral(": ") + words(*series) + QLatin1Char('.');
     return sentences.join(QLatin1Char(' '));
@@ -215,11 +215,11 @@ QString describeEach(
 
 } // namespace
 
-ExerciseRounds exerciseRounds(const QString& name, std::vector<const drill::RoundSeries*> difficulties)
+ExerciseRounds exerciseRounds(const QString& name, std::vector<const scores::RoundSeries*> difficulties)
 {
     ExerciseRounds rounds { name, std::move(difficulties), {} };
     DayStarts dayStarts;
-    for (const drill::RoundSeries* series : rounds.difficulties)
+    for (const scores::RoundSeries* series : rounds.difficulties)
         rounds.moments.push_back(roundMoments(*series, dayStarts));
     return rounds;
 }
@@ -239,7 +239,7 @@ QChart* makeLevelChart(const ExerciseRounds& rounds)
     chart->addAxis(dates, Qt::AlignBottom);
     chart->addAxis(levels, Qt::AlignLeft);
     for (std::size_t index = 0; index < rounds.difficulties.size(); ++index) {
-        const drill::RoundSeries& series = *rounds.difficulties[index];
+        const scores::RoundSeries& series = *rounds.difficulties[index];
         addLine(*chart, lineOf(series, rounds.moments[index], levelOf, difficultyText(series.difficulty)),
             dates, levels);
     }
@@ -265,7 +265,7 @@ QChart* makePerTaskChart(const ExerciseRounds& rounds)
     chart->addAxis(seconds, Qt::AlignRight);
     // The legend names each difficulty once, by the colour both its lines share.
     for (std::size_t index = 0; index < rounds.difficulties.size(); ++index) {
-        const drill::RoundSeries& series = *rounds.difficulties[index];
+        const scores::RoundSeries& series = *rounds.difficulties[index];
         const std::vector<qint64>& moments = rounds.moments[index];
         const QString difficulty = difficultyText(series.difficulty);
         QLineSeries* mistakes
@@ -287,8 +287,8 @@ QString describeLevels(const ExerciseRounds& rounds)
 {
     if (rounds.difficulties.empty())
         return QStringLiteral("Keine Runden.");
-    return describeEach(rounds, [](const drill::RoundSeries& series) {
-        const drill::SeriesSummary summary = drill::summarize(series);
+    return describeEach(rounds, [](const scores::RoundSeries& series) {
+        const scores::SeriesSummary summary = scores::summarize(series);
         return roundsText(summary.rounds)
             + QStringLiteral(", zuletzt Stufe %1, beste Stufe %2")
                   .arg(summary.latestLevel)
@@ -300,9 +300,9 @@ QString describePerTask(const ExerciseRounds& rounds)
 {
     if (rounds.difficulties.empty())
         return QStringLiteral("Keine Runden.");
-    return describeEach(rounds, [](const drill::RoundSeries& series) {
-        const drill::ParsedRecord& first = series.rounds.front();
-        const drill::ParsedRecord& latest = series.rounds.back();
+    return describeEach(rounds, [](const scores::RoundSeries& series) {
+        const scores::ParsedRecord& first = series.rounds.front();
+        const scores::ParsedRecord& latest = series.rounds.back();
         if (series.rounds.size() == 1)
             return QStringLiteral("eine Runde mit ") + perTaskText(latest);
         return QStringLiteral("zuletzt ") + perTaskText(latest) + QStringLiteral(", in der ersten Runde ")

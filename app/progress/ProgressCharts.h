@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drill/ScoreHistory.h"
+#include "scores/ScoreHistory.h"
 
 #include <QString>
 
@@ -15,13 +15,13 @@ namespace progress {
 // The rounds of one exercise, one series per difficulty.
 struct ExerciseRounds {
     QString name;
-    std::vector<const drill::RoundSeries*> difficulties;
+    std::vector<const scores::RoundSeries*> difficulties;
     // Where each round lies on the date axis (milliseconds since the epoch), per difficulty.
     std::vector<std::vector<qint64>> moments;
 };
 
 // The rounds of one day lie side by side within that day, in the order they were played.
-ExerciseRounds exerciseRounds(const QString& name, std::vector<const drill::RoundSeries*> difficulties);
+ExerciseRounds exerciseRounds(const QString& name, std::vector<const scores::RoundSeries*> difficulties);
 
 // The level reached round by round, one line per difficulty over a date axis.
 QChart* makeLevelChart(const ExerciseRounds& rounds);

@@ -13,9 +13,9 @@ QString countText(std::size_t count, const QString& one, const QString& many)
 }
 } // namespace
 
-QDate toDate(const drill::CalendarDate& date) { return QDate(date.year, date.month, date.day); }
+QDate toDate(const scores::CalendarDate& date) { return QDate(date.year, date.month, date.day); }
 
-QString dateText(const drill::CalendarDate& date)
+QString dateText(const scores::CalendarDate& date)
 {
     return toDate(date).toString(QStringLiteral("dd.MM.yyyy"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drill/ScoreRecordParser.h"
+#include "scores/ScoreRecordParser.h"
 
 #include <QDate>
 #include <QString>
@@ -9,8 +9,8 @@
 // show them.
 namespace progress {
 
-QDate toDate(const drill::CalendarDate& date);
-QString dateText(const drill::CalendarDate& date); // "14.09.2026"
+QDate toDate(const scores::CalendarDate& date);
+QString dateText(const scores::CalendarDate& date); // "14.09.2026"
 // One place after the comma, a half going to the even neighbour: "2,5".
 QString decimalText(double value);
 QString difficultyText(int difficulty); // "Schwierigkeit 2"

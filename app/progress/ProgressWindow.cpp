@@ -4,8 +4,8 @@
 #include "app/progress/ProgressReport.h"
 #include "app/progress/ProgressTexts.h"
 #include "app/progress/TeacherDialogs.h"
-#include "drill/LogNotices.h"
-#include "drill/ScoreLog.h"
+#include "scores/LogNotices.h"
+#include "scores/ScoreLog.h"
 #include "ui/FixedWindow.h"
 #include "ui/KeyButton.h"
 #include "ui/Labels.h"
@@ -31,8 +31,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <limits>
-
 namespace progress {
 
 namespace {
@@ -50,9 +48,9 @@ constexpr double notePointSize = 9;
 constexpr double buttonPointSize = 12;
 const QMarginsF pageMargins(15, 15, 15, 15); // millimetres
 
-std::vector<drill::RecordLabel> labelsOf(const std::vector<app::ScoredExercise>& exercises)
+std::vector<scores::RecordLabel> labelsOf(const std::vector<app::ScoredExercise>& exercises)
 {
-    std::vector<drill::RecordLabel> labels;
+    std::vector<scores::RecordLabel> labels;
     for (const app::ScoredExercise& exercise : exercises)
         labels.push_back(exercise.label);
     return labels;
@@ -244,18 +242,18 @@ QChartView* ProgressWindow::makeChartView(const QString& name)
 void ProgressWindow::showLog(const std::filesystem::path& log)
 {
     log_ = log;
-    // Every record, not only the newest the viewer reads; a log held locked by a copy that
-    // stopped shows what could be read and says why.
-    const drill::LogReading reading = drill::readScoreRecords(log, std::numeric_limits<std::size_t>::max());
-    if (reading.failure)
-        dialogs_.inform(this, QString::fromStdString(drill::unreadableNotice(*reading.failure, log)));
-    const drill::ParsedLog parsed = parser_.parseAll(reading.records);
-    series_ = drill::seriesOf(parsed.records);
+    // Every record, not only the newest the viewer reads, with the archive's before the log's; a
+    // log held locked by a copy that stopped shows what could be read and says why.
+    const scores::ParsedHistory history = scores::readParsedHistory(log, parser_);
+    if (history.failure)
+        dialogs_.inform(this, QString::fromStdString(scores::unreadableNotice(*history.failure, log)));
+    const scores::ParsedLog& parsed = history.log;
+    series_ = scores::seriesOf(parsed.records);
 
     std::vector<SummaryTable::Row> rows;
     rows.reserve(series_.size());
-    for (const drill::RoundSeries& series : series_)
-        rows.push_back({ exercises_[series.exercise].name, series.difficulty, drill::summarize(series) });
+    for (const scores::RoundSeries& series : series_)
+        rows.push_back({ exercises_[series.exercise].name, series.difficulty, scores::summarize(series) });
     table_.setRows(std::move(rows));
 
     // A long path loses its middle on screen; the tooltip, the screen reader and the report have it whole.
@@ -273,7 +271,7 @@ void ProgressWindow::fillExerciseChoice()
     const QVariant shown = exerciseChoice_->currentData();
     const QSignalBlocker quiet(exerciseChoice_);
     exerciseChoice_->clear();
-    for (const drill::RoundSeries& series : series_) {
+    for (const scores::RoundSeries& series : series_) {
         const auto exercise = static_cast<qulonglong>(series.exercise);
         if (exerciseChoice_->findData(exercise) < 0)
             exerciseChoice_->addItem(exercises_[series.exercise].name, exercise);
@@ -291,8 +289,8 @@ ExerciseRounds ProgressWindow::roundsShown() const
     if (exerciseChoice_->currentIndex() < 0)
         return {};
     const auto exercise = static_cast<std::size_t>(exerciseChoice_->currentData().toULongLong());
-    std::vector<const drill::RoundSeries*> difficulties;
-    for (const drill::RoundSeries& series : series_)
+    std::vector<const scores::RoundSeries*> difficulties;
+    for (const scores::RoundSeries& series : series_)
         if (series.exercise == exercise)
             difficulties.push_back(&series);
     return exerciseRounds(exercises_[exercise].name, std::move(difficulties));
@@ -320,8 +318,8 @@ Report ProgressWindow::reportOfExerciseShown()
     report.charts.emplace_back(makePerTaskChart(rounds));
     for (int column = SummaryTable::Difficulty; column < SummaryTable::ColumnCount; ++column)
         report.columns << SummaryTable::columnTitle(column);
-    for (const drill::RoundSeries* series : rounds.difficulties) {
-        const SummaryTable::Row row { rounds.name, series->difficulty, drill::summarize(*series) };
+    for (const scores::RoundSeries* series : rounds.difficulties) {
+        const SummaryTable::Row row { rounds.name, series->difficulty, scores::summarize(*series) };
         QStringList cells;
         for (int column = SummaryTable::Difficulty; column < SummaryTable::ColumnCount; ++column)
             cells << SummaryTable::text(row, column);

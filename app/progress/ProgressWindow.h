@@ -2,8 +2,8 @@
 
 #include "app/ProgressViewPlugin.h"
 #include "app/progress/SummaryTable.h"
-#include "drill/ScoreHistory.h"
-#include "drill/ScoreRecordParser.h"
+#include "scores/ScoreHistory.h"
+#include "scores/ScoreRecordParser.h"
 
 #include <QWidget>
 
@@ -56,10 +56,10 @@ private:
     void cmdDrucken_Click();
 
     std::vector<app::ScoredExercise> exercises_;
-    drill::ScoreRecordParser parser_;
+    scores::ScoreRecordParser parser_;
     TeacherDialogs& dialogs_;
     std::filesystem::path log_;
-    std::vector<drill::RoundSeries> series_;
+    std::vector<scores::RoundSeries> series_;
     SummaryTable table_;
 
     QComboBox* exerciseChoice_ = nullptr;

@@ -41,7 +41,7 @@ QString SummaryTable::columnTitle(int column)
 
 QString SummaryTable::text(const Row& row, int column)
 {
-    const drill::SeriesSummary& summary = row.summary;
+    const scores::SeriesSummary& summary = row.summary;
     switch (column) {
     case Exercise:
         return row.exercise;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drill/ScoreHistory.h"
+#include "scores/ScoreHistory.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -30,7 +30,7 @@ public:
     struct Row {
         QString exercise;
         int difficulty = 0;
-        drill::SeriesSummary summary;
+        scores::SeriesSummary summary;
     };
 
     using QAbstractTableModel::QAbstractTableModel;

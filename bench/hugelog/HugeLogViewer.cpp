@@ -6,7 +6,7 @@
 
 #include "FakeShell.h"
 #include "app/Hauptseite.h"
-#include "drill/ScoreLog.h"
+#include "scores/ScoreLog.h"
 
 #include <QAction>
 #include <QApplication>

@@ -61,7 +61,7 @@ TEST(ScoredExercises, CarryTheLabelsTheLogsTestsKnow)
     for (const app::ScoredExercise& exercise : app::scoredExercises())
         program.insert({ exercise.label.text, exercise.label.gap });
     std::set<LabelAndGap> written;
-    for (const drill::RecordLabel& label : testing_support::programRecordLabels())
+    for (const scores::RecordLabel& label : testing_support::programRecordLabels())
         written.insert({ label.text, label.gap });
     EXPECT_EQ(program, written);
 }

@@ -3,7 +3,7 @@
 #include "ScoreLogText.h"
 #include "ShellFakes.h"
 #include "ShellFixture.h"
-#include "drill/ScoreLog.h"
+#include "scores/ScoreLog.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ class ReportingScoreSinkTest : public ::testing::Test {
 protected:
     testing_support::TemporaryWorkingDirectory work;
     drill::Session session;
-    drill::ScoreKeeper keeper { session };
+    scores::ScoreKeeper keeper { session.scoreFilePath };
     testing_support::ScriptedDialogs dialogs;
     app::ReportingScoreSink sink { keeper, dialogs };
 };

@@ -1,7 +1,7 @@
 #include "app/ScorePrinting.h"
 #include "ScoreLogText.h"
 #include "ShellFixture.h"
-#include "drill/ScoreLog.h"
+#include "scores/ScoreLog.h"
 #include "ui/Printer.h"
 
 #include <gtest/gtest.h>

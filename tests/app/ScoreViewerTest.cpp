@@ -1,8 +1,8 @@
 #include "app/ScoreViewer.h"
 #include "ScoreLogText.h"
 #include "ShellFixture.h"
-#include "drill/LogNotices.h"
-#include "drill/ScoreLog.h"
+#include "scores/LogNotices.h"
+#include "scores/ScoreLog.h"
 #include "ui/Announcer.h"
 
 #include <QAccessible>
@@ -325,9 +325,9 @@ TEST(ScoreViewerNotice, StandsBelowAFullPageInRedAboveTheButtons)
 {
     app::ScoreViewer viewer;
     viewer.setGeometry(0, 0, 600, 400);
-    const drill::LogFailure busy(drill::LogProblem::Busy, "flock");
+    const scores::LogFailure busy(scores::LogProblem::Busy, "flock");
     const std::string longPath = "/srv/schule/" + std::string(120, 'k') + "/score.txt";
-    const QString notice = QString::fromStdString(drill::waitingNotice(3, busy, longPath));
+    const QString notice = QString::fromStdString(scores::waitingNotice(3, busy, longPath));
     const std::vector<std::string> records = testing_support::numberedRecords(40);
 
     for (const std::size_t shown : { std::size_t { 0 }, std::size_t { 3 }, records.size() }) {
@@ -360,7 +360,7 @@ TEST_F(ScoreViewerTest, EachOpeningReadsTheLogAnew)
 {
     writeLog(numberedRecords(3));
     openViewer();
-    ASSERT_TRUE(drill::appendScoreRecords(defaultLog(), { "Runde 3" }));
+    ASSERT_TRUE(scores::appendScoreRecords(defaultLog(), { "Runde 3" }));
     openViewer();
     EXPECT_EQ(viewerLines(), page(numberedTexts(0, 3)));
 }

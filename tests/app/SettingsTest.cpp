@@ -85,7 +85,7 @@ protected:
 TEST(SettingsReader, TakesNoMoreThanItsLimitOfAnEndlessLine)
 {
     EndlessLine source;
-    const QString field = app::readFirstField(source);
+    const QString field = app::readFirstField(source, QStringLiteral("endlos"));
     EXPECT_LE(source.delivered, app::settingsLineLimit);
     EXPECT_EQ(field, QString(app::settingsLineLimit - 1, QLatin1Char('a'))) << "the limit less the quote";
 }
@@ -181,13 +181,30 @@ TEST_F(SettingsFile, MegabytesLongFileReadsOnlyItsFirstLine)
     QByteArray content("\"kurz\"\r\n");
     content += QByteArray(16 * 1024 * 1024, 'x');
     work.write(QStringLiteral("mzorpel.ini"), content);
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(readScoreDirectory(settings()), QStringLiteral("kurz"));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "its first line ends within the limit";
 }
 
-TEST_F(SettingsFile, LongFirstLineIsReadOnlyUpToTheLimit)
+TEST_F(SettingsFile, LongFirstLineIsReadOnlyUpToTheLimitAndSaysSo)
 {
     work.write(QStringLiteral("mzorpel.ini"), "\"" + QByteArray(1024 * 1024, 'a') + "\"\r\n");
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(readScoreDirectory(settings()), QString(app::settingsLineLimit - 1, QLatin1Char('a')));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+        "settings: read only the first 8192 bytes of " + settings().toStdString()
+            + ": its first line goes on beyond them\n");
+}
+
+// 10 MB of blanks before the line: the field read is empty (the starting folder), and it is said why.
+TEST_F(SettingsFile, ALineAfterMegabytesOfBlanksIsNotReadAndSaysWhy)
+{
+    work.write(QStringLiteral("mzorpel.ini"), QByteArray(10 * 1024 * 1024, ' ') + "\"d:\\punkte\"\r\n");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(readScoreDirectory(settings()), QString());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+        "settings: read only the first 8192 bytes of " + settings().toStdString()
+            + ": its first line goes on beyond them\n");
 }
 
 TEST_F(SettingsFile, FifoInPlaceOfTheFileGivesTheDefaultWithoutWaitingAndSaysSo)

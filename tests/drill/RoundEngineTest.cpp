@@ -256,7 +256,8 @@ TEST_F(RoundEngineTest, AnnouncesEveryVerdictLevelChangeAndTheEndOfTheRound)
     answerWrong();
     answerWrong();
     EXPECT_EQ(heard,
-        (std::vector<std::string> { "falsch, noch einmal, Zeit verkürzt", "falsch, noch einmal, Zeit verkürzt" }))
+        (std::vector<std::string> {
+            "falsch, noch einmal, Zeit verkürzt", "falsch, noch einmal, Zeit verkürzt" }))
         << "early, the page loses time; the same words are said again";
     completePage();
     EXPECT_EQ(view().announcement, "richtig, Stufe 2");

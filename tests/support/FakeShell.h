@@ -3,7 +3,7 @@
 #include "ShellFakes.h"
 #include "WindowFakes.h"
 #include "app/Hauptseite.h"
-#include "drill/ScoreLog.h"
+#include "scores/ScoreLog.h"
 
 #include <QSettings>
 #include <QString>
@@ -18,7 +18,7 @@ namespace testing_support {
 // and progress views, and a real score log keeper.
 struct FakeShell {
     WindowTestServices services;
-    drill::ScoreKeeper scoreLog { services.session };
+    scores::ScoreKeeper scoreLog { services.session.scoreFilePath };
     ScriptedDialogs dialogs;
     RecordingPrinter printer;
     FakeProgressViews progressViews;

@@ -3,7 +3,7 @@
 #include "ScriptedRandom.h"
 #include "drill/Clock.h"
 #include "drill/RoundEngine.h"
-#include "drill/ScoreLog.h"
+#include "drill/ScoreSink.h"
 #include "drill/Session.h"
 
 #include <string>

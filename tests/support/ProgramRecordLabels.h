@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drill/ScoreRecordParser.h"
+#include "scores/ScoreRecordParser.h"
 
 #include <vector>
 
@@ -11,7 +11,7 @@ namespace testing_support {
 // then any newer one. The log's tests number the exercises by their place here, so a new
 // exercise appends its label at the end. The program's windows must carry exactly these
 // (ScoredExercises' test).
-inline std::vector<drill::RecordLabel> programRecordLabels()
+inline std::vector<scores::RecordLabel> programRecordLabels()
 {
     return {
         { "Addieren (", 22 },

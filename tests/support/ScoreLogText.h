@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drill/CodePage.h"
-#include "drill/ScoreLog.h"
+#include "scores/CodePage.h"
+#include "scores/ScoreLog.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -19,7 +19,7 @@ inline std::string logText(const std::vector<std::string>& records)
 {
     std::string text;
     for (const std::string& record : records)
-        text += "\"" + drill::utf8ToWestern(record) + "\"\r\n";
+        text += "\"" + scores::utf8ToWestern(record) + "\"\r\n";
     return text;
 }
 
@@ -33,7 +33,7 @@ inline void writeLogOf(const std::filesystem::path& log, const std::vector<std::
 // Every record the log holds, read by the program.
 inline std::vector<std::string> recordsIn(const std::filesystem::path& log)
 {
-    return drill::readScoreRecords(log, everyRecord).records;
+    return scores::readScoreRecords(log, everyRecord).records;
 }
 
 } // namespace testing_support

@@ -4,8 +4,8 @@
 #include "app/ScoredExercises.h"
 #include "app/progress/SummaryTable.h"
 #include "app/progress/TeacherDialogs.h"
-#include "drill/ScoreLog.h"
 #include "drill/ScoreRecord.h"
+#include "scores/ScoreLog.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -281,6 +281,29 @@ TEST_F(ProgressWindowTest, SaysHowManyLinesCouldNotBeRead)
     EXPECT_EQ(
         child<QLabel>("lblGelesen")->text(), "6 Runden gelesen, 2 Zeilen nicht lesbar und übersprungen.");
     EXPECT_EQ(child<QLabel>("lblDatei")->accessibleName(), "Datei: " + folder.filePath("score.txt"));
+}
+
+// The rounds the cut moved to the archive beside the log are read first, as one history; the
+// archive opened by hand reads the same.
+TEST_F(ProgressWindowTest, ReadsTheArchiveBesideTheLogThenTheLog)
+{
+    std::vector<std::string> archived;
+    for (int round = 0; round < 400; ++round)
+        archived.push_back(addiere("01.09.2026", 1, 1 + round % 8, 300, 20, round % 3));
+    writeLog("scorearchiv.txt", archived);
+    writeLog("score.txt", handMadeLog());
+
+    openOn("score.txt");
+
+    EXPECT_EQ(
+        child<QLabel>("lblGelesen")->text(), "406 Runden gelesen, 2 Zeilen nicht lesbar und übersprungen.");
+    EXPECT_EQ(tableRow(0)[2], "403") << "Addieren at difficulty 1: 400 archived and 3 logged";
+
+    dialogs.logToOpen = folder.filePath("scorearchiv.txt");
+    click("cmdAndereDatei");
+
+    EXPECT_EQ(
+        child<QLabel>("lblGelesen")->text(), "406 Runden gelesen, 2 Zeilen nicht lesbar und übersprungen.");
 }
 
 TEST_F(ProgressWindowTest, ALongPathLosesItsMiddleOnScreenOnly)

@@ -1,5 +1,5 @@
-#include "drill/LogNotices.h"
-#include "drill/ScoreLog.h"
+#include "scores/LogNotices.h"
+#include "scores/ScoreLog.h"
 
 #include "ChildProcess.h"
 #include "NumberedRecords.h"
@@ -21,7 +21,7 @@
 // The program's way to the log: a record that cannot be written is never dropped. It waits,
 // goes in with the next record, when the viewer opens or at the end, and the pupil is told why,
 // in German.
-namespace drill {
+namespace scores {
 namespace {
 
 namespace fs = std::filesystem;
@@ -34,11 +34,11 @@ protected:
     void SetUp() override
     {
         ScoreLogFiles::SetUp();
-        session.scoreFilePath = logPath();
+        log = logPath();
     }
 
-    Session session;
-    ScoreKeeper keeper { session };
+    std::filesystem::path log;
+    ScoreKeeper keeper { log };
 };
 
 // --- Records that cannot be written wait ------------------------------------------------
@@ -85,7 +85,7 @@ class ScoreKeeperUnwritable : public ScoreKeeperTest,
 
 TEST_P(ScoreKeeperUnwritable, RecordsWaitTheNoticeSaysWhyAndTheyGoInOnceItIsMended)
 {
-    session.scoreFilePath = GetParam().spoil(folder_);
+    log = GetParam().spoil(folder_);
 
     keeper.append("Runde 1");
     keeper.append("Runde 2");
@@ -95,13 +95,12 @@ TEST_P(ScoreKeeperUnwritable, RecordsWaitTheNoticeSaysWhyAndTheyGoInOnceItIsMend
     EXPECT_TRUE(notice.starts_with("2 Ergebnisse sind noch nicht gespeichert.\n")) << notice;
     EXPECT_NE(notice.find(GetParam().reason), std::string::npos) << notice;
 
-    session.scoreFilePath = GetParam().mend(folder_);
+    log = GetParam().mend(folder_);
     keeper.append("Runde 3");
 
     EXPECT_TRUE(keeper.waiting().empty());
     EXPECT_EQ(keeper.waitingNotice(), "");
-    EXPECT_EQ(
-        recordsIn(session.scoreFilePath), (std::vector<std::string> { "Runde 1", "Runde 2", "Runde 3" }));
+    EXPECT_EQ(recordsIn(log), (std::vector<std::string> { "Runde 1", "Runde 2", "Runde 3" }));
 }
 
 INSTANTIATE_TEST_SUITE_P(ScoreKeeper, ScoreKeeperUnwritable, ::testing::ValuesIn(unwritableLogs),
@@ -127,7 +126,7 @@ TEST_F(ScoreKeeperTest, ALogItMayNotWriteIsSaidSo)
 
 TEST_F(ScoreKeeperTest, OpeningTheViewerWritesTheWaitingRecordsFirst)
 {
-    session.scoreFilePath = folder_ / "datei" / "score.txt";
+    log = folder_ / "datei" / "score.txt";
     std::ofstream(folder_ / "datei") << "x";
     keeper.append("Runde 1");
     fs::remove(folder_ / "datei");
@@ -141,7 +140,7 @@ TEST_F(ScoreKeeperTest, OpeningTheViewerWritesTheWaitingRecordsFirst)
 
 TEST_F(ScoreKeeperTest, AViewerThatCannotReadSaysSoAndCountsTheWaitingRecords)
 {
-    session.scoreFilePath = "/proc/mz/score.txt";
+    log = "/proc/mz/score.txt";
     keeper.append("Runde 1");
 
     const ViewerReading reading = keeper.openForViewer();
@@ -157,16 +156,41 @@ TEST_F(ScoreKeeperTest, AViewerThatCannotReadSaysSoAndCountsTheWaitingRecords)
 
 TEST_F(ScoreKeeperTest, ARetryAtTheEndWritesWhatWaits)
 {
-    session.scoreFilePath = "/proc/mz/score.txt";
+    log = "/proc/mz/score.txt";
     keeper.append("Runde 1");
     EXPECT_FALSE(keeper.retry());
     EXPECT_NE(keeper.lostNotice(), "");
 
-    session.scoreFilePath = logPath();
+    log = logPath();
 
     EXPECT_TRUE(keeper.retry());
     EXPECT_EQ(keeper.lostNotice(), "");
     EXPECT_EQ(recordsIn(logPath()), std::vector<std::string> { "Runde 1" });
+}
+
+// A cut that fails for another reason (here a folder at 0555, where the new log cannot be made)
+// is told once too, and the log stays whole.
+TEST_F(ScoreKeeperTest, ACutThatFailsIsToldOnceInGerman)
+{
+    const std::vector<std::string> records = testing_support::numberedRecords(452);
+    testing_support::writeLogOf(logPath(), records);
+    fs::permissions(logPath(), fs::perms(0666));
+    fs::permissions(folder_, fs::perms(0555));
+    const std::string before = "Die Ergebnisdatei konnte nicht gekürzt werden.\nErgebnisdatei: /";
+    const std::string after
+        = "\nDas Programm hat keine Berechtigung für sie oder ihren Ordner.\nEs geht nichts "
+          "verloren. Das Programm versucht es beim nächsten Anzeigen der Leistungen noch einmal.";
+
+    const int status = testing_support::runAsOrdinaryUser([&] {
+        const std::string first = keeper.openForViewer().notice;
+        const std::string second = keeper.openForViewer().notice;
+        if (!first.starts_with(before) || !first.ends_with(after))
+            return 1;
+        return second.empty() ? 0 : 2;
+    });
+
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(recordsIn(logPath()), records);
 }
 
 // --- What the pupil is told ------------------------------------------------------------
@@ -202,6 +226,25 @@ TEST(LogNotices, LostRecordsAreShownSoThatTheyCanBeCopiedByHand)
     EXPECT_NE(many.find("Runde 11\n(und 2 ältere)\n"), std::string::npos) << many;
 }
 
+TEST(LogNotices, AFailedCutSaysWhichFileAndThatNothingIsLost)
+{
+    const LogFailure full(LogProblem::NoRoom, "write: No space left on device");
+
+    EXPECT_EQ(cutFailedNotice(CutFailure(full, true, "klasse/scorearchiv.txt")),
+        "Die Ergebnisdatei wurde nicht gekürzt, weil ihre älteren Ergebnisse nicht ins Archiv geschrieben "
+        "werden können.\n"
+        "Archivdatei: klasse/scorearchiv.txt\n"
+        "Der Speicherplatz ist voll, oder sie hat die erlaubte Größe erreicht.\n"
+        "Es geht nichts verloren. Das Programm versucht es beim nächsten Anzeigen der Leistungen noch "
+        "einmal.");
+    EXPECT_EQ(cutFailedNotice(CutFailure(full, false, "klasse/score.txt")),
+        "Die Ergebnisdatei konnte nicht gekürzt werden.\n"
+        "Ergebnisdatei: klasse/score.txt\n"
+        "Der Speicherplatz ist voll, oder sie hat die erlaubte Größe erreicht.\n"
+        "Es geht nichts verloren. Das Programm versucht es beim nächsten Anzeigen der Leistungen noch "
+        "einmal.");
+}
+
 TEST(LogNotices, AnOddPathIsShownPrintableAndShort)
 {
     const LogFailure failed(LogProblem::Failed, "read: Input/output error");
@@ -214,4 +257,4 @@ TEST(LogNotices, AnOddPathIsShownPrintableAndShort)
 }
 
 } // namespace
-} // namespace drill
+} // namespace scores

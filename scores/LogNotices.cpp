@@ -1,8 +1,8 @@
-#include "drill/LogNotices.h"
+#include "scores/LogNotices.h"
 
-#include "drill/CodePage.h"
+#include "scores/CodePage.h"
 
-namespace drill {
+namespace scores {
 
 namespace {
 
@@ -33,9 +33,10 @@ std::string reasonText(LogProblem problem)
     return "Das System meldet einen Fehler.";
 }
 
-std::string fileAndReason(const LogFailure& failure, const fs::path& log)
+std::string fileAndReason(
+    const LogFailure& failure, const fs::path& file, const char* fileLabel = "Ergebnisdatei")
 {
-    return "\nErgebnisdatei: " + printableText(log.string(), longestPathShown) + "\n"
+    return "\n" + std::string(fileLabel) + ": " + printableText(file.string(), longestPathShown) + "\n"
         + reasonText(failure.problem());
 }
 
@@ -70,9 +71,21 @@ std::string lostNotice(
     return notice + fileAndReason(failure, log);
 }
 
+std::string cutFailedNotice(const CutFailure& failure)
+{
+    constexpr char nothingLost[] = "\nEs geht nichts verloren. Das Programm versucht es beim nächsten "
+                                   "Anzeigen der Leistungen noch einmal.";
+    if (failure.archiveNotWritten())
+        return "Die Ergebnisdatei wurde nicht gekürzt, weil ihre älteren Ergebnisse nicht ins Archiv "
+               "geschrieben werden können."
+            + fileAndReason(failure, failure.file(), "Archivdatei") + nothingLost;
+    return "Die Ergebnisdatei konnte nicht gekürzt werden." + fileAndReason(failure, failure.file())
+        + nothingLost;
+}
+
 std::string unreadableNotice(const LogFailure& failure, const fs::path& log)
 {
     return "Die Leistungen können nicht gelesen werden." + fileAndReason(failure, log);
 }
 
-} // namespace drill
+} // namespace scores

@@ -1,4 +1,4 @@
-#include "drill/LogLines.h"
+#include "scores/LogLines.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace drill {
+namespace scores {
 namespace {
 
 class TextBytes final : public PositionedBytes {
@@ -58,6 +58,20 @@ TEST_P(LogLinesScan, FindsEveryRecordLineWhateverTheChunks)
     for (const std::size_t chunk : { 1, 2, 3, 5, 8, 64, static_cast<int>(defaultScanChunk) }) {
         SCOPED_TRACE("chunk " + std::to_string(chunk));
         EXPECT_EQ(spansOf(newestRecordLines(log, 1000, chunk)), GetParam().lines);
+    }
+}
+
+// Read forwards, for the history: the same lines, first quotes included.
+TEST_P(LogLinesScan, FindsTheSameLinesForwardsWhateverTheChunks)
+{
+    const TextBytes log(GetParam().content + "\r\n  \"q\" \"r\"\n");
+    const std::vector<RecordLine> expected = newestRecordLines(log, 1000);
+    for (const std::size_t chunk : { 1, 2, 3, 5, 8, 64, static_cast<int>(defaultScanChunk) }) {
+        SCOPED_TRACE("chunk " + std::to_string(chunk));
+        std::vector<RecordLine> found;
+        forEachRecordLine(
+            log, [&](const RecordLine& line) { found.push_back(line); }, chunk);
+        EXPECT_EQ(found, expected);
     }
 }
 
@@ -253,4 +267,4 @@ TEST(LogLinesHugeLog, ARecordOfAHugeLineIsReadOnlyAsFarAsItIsKept)
 }
 
 } // namespace
-} // namespace drill
+} // namespace scores

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "drill/ScoreRecordParser.h"
+#include "scores/ScoreRecordParser.h"
 
 #include <cstddef>
 #include <optional>
 #include <vector>
 
-namespace drill {
+namespace scores {
 
 // The rounds of one exercise at one difficulty, oldest first.
 struct RoundSeries {
@@ -40,4 +40,4 @@ double errorsPerTask(const ParsedRecord& round);
 // Nothing for a round whose time older copies wrote across midnight, below zero.
 std::optional<double> secondsPerTask(const ParsedRecord& round);
 
-} // namespace drill
+} // namespace scores

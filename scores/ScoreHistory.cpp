@@ -1,11 +1,11 @@
-#include "drill/ScoreHistory.h"
+#include "scores/ScoreHistory.h"
 
 #include <algorithm>
 #include <map>
 #include <span>
 #include <utility>
 
-namespace drill {
+namespace scores {
 
 namespace {
 
@@ -24,7 +24,14 @@ double errorsPer100Tasks(std::span<const ParsedRecord> rounds)
 
 std::vector<RoundSeries> seriesOf(const std::vector<ParsedRecord>& records)
 {
+    // Counted first, so that each series is allocated once: years of rounds are hundreds of
+    // thousands.
+    std::map<std::pair<std::size_t, int>, std::size_t> counts;
+    for (const ParsedRecord& record : records)
+        ++counts[{ record.exercise, record.difficulty }];
     std::map<std::pair<std::size_t, int>, std::vector<ParsedRecord>> grouped;
+    for (const auto& [key, count] : counts)
+        grouped[key].reserve(count);
     for (const ParsedRecord& record : records)
         grouped[{ record.exercise, record.difficulty }].push_back(record);
 
@@ -68,4 +75,4 @@ std::optional<double> secondsPerTask(const ParsedRecord& round)
     return static_cast<double>(round.duration()) / round.tasks;
 }
 
-} // namespace drill
+} // namespace scores

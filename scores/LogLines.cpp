@@ -1,10 +1,10 @@
-#include "drill/LogLines.h"
+#include "scores/LogLines.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 
-namespace drill {
+namespace scores {
 
 namespace {
 
@@ -170,6 +170,38 @@ std::vector<RecordLine> newestRecordLines(const PositionedBytes& log, std::size_
     return BackwardScan(log, count, chunk).run();
 }
 
+void forEachRecordLine(
+    const PositionedBytes& log, const std::function<void(const RecordLine&)>& take, std::size_t chunk)
+{
+    std::vector<char> buffer(std::max<std::size_t>(chunk, 1));
+    const std::uint64_t size = log.size();
+    RecordLine line;
+    bool hasContent = false;
+    for (std::uint64_t base = 0; base < size; base += buffer.size()) {
+        const auto length = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), size - base));
+        log.readAt(base, std::span<char>(buffer.data(), length));
+        for (std::size_t at = 0; at < length; ++at) {
+            const char byte = buffer[at];
+            if (isLineEnd(byte)) {
+                if (hasContent) {
+                    line.end = base + at;
+                    take(line);
+                }
+                line = { base + at + 1, 0, std::nullopt };
+                hasContent = false;
+                continue;
+            }
+            hasContent = hasContent || byte != ' ';
+            if (byte == '"' && !line.firstQuote)
+                line.firstQuote = base + at;
+        }
+    }
+    if (hasContent) {
+        line.end = size;
+        take(line);
+    }
+}
+
 ReadAhead::ReadAhead(const PositionedBytes& source, std::size_t window)
     : source_(source)
     , window_(window)
@@ -212,4 +244,4 @@ RecordBytes recordOf(const PositionedBytes& log, const RecordLine& line, std::si
     return record;
 }
 
-} // namespace drill
+} // namespace scores

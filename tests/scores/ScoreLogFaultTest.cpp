@@ -1,4 +1,4 @@
-#include "drill/ScoreLog.h"
+#include "scores/ScoreLog.h"
 
 #include "ChildProcess.h"
 #include "Ext4Image.h"
@@ -10,21 +10,27 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -34,7 +40,7 @@
 // The score log under faults: a log cut short, a file size limit, copies of the program on one
 // machine or several, shared folders, power cuts, stopped copies and odd files at the log's path.
 // Whatever happens, no record is lost or changed but by the cut's own rule.
-namespace drill {
+namespace scores {
 namespace {
 
 namespace fs = std::filesystem;
@@ -280,7 +286,16 @@ protected:
                 << copy << ": " << printed(records);
         }
         EXPECT_EQ(recognised, records.size()) << "no damaged line: " << printed(records);
-        EXPECT_EQ(folderEntries(), std::vector<std::string> { "score.txt" }) << "no replacement left behind";
+        EXPECT_EQ(folderEntries(), (std::vector<std::string> { "score.txt", "scorearchiv.txt" }))
+            << "no replacement left behind";
+        // What the cuts dropped is in the archive: every record once, in each copy's order.
+        const std::vector<std::string> history = readScoreHistory(logPath()).records;
+        EXPECT_EQ(history.size(), writers.size() * recordsPerCopy);
+        for (const std::string& copy : writers) {
+            const std::vector<int> numbers = numbersWrittenBy(history, copy);
+            EXPECT_TRUE(isUnbroken(numbers) && numbers.size() == recordsPerCopy && numbers.front() == 0)
+                << copy << ": " << printed(numbers.size() < 20 ? history : newest(history, 20));
+        }
     }
 
     static std::string explained(int status)
@@ -394,9 +409,8 @@ TEST_P(ScoreLogHeldLock, HoldsUpAnAppendNoLongerThanThePatienceAndLosesNothing)
 
     // In a child of its own, so that the test ends should an append wait for ever.
     const pid_t copy = testing_support::startChildProcess([&] {
-        Session session;
-        session.scoreFilePath = logPath();
-        ScoreKeeper keeper(session); // with the program's patience
+        std::filesystem::path log = logPath();
+        ScoreKeeper keeper(log); // with the program's patience
         keeper.append("Runde 1");
         if (keeper.waiting() != std::vector<std::string> { "Runde 1" })
             return lost;
@@ -423,6 +437,31 @@ INSTANTIATE_TEST_SUITE_P(ScoreFaults, ScoreLogHeldLock,
     [](const ::testing::TestParamInfo<LockHolderCase>& info) { return std::string(info.param.name); });
 
 // Anyone who may read the folder can lock it (flock -x DIR): that must not hold up the log.
+// A copy that waits for the lock waits in the kernel's queue for it, not in pauses between
+// tries in which another copy could take it again: while it waits, its thread sits in flock.
+TEST_F(ScoreLogFiles, ACopyWaitingForTheLockWaitsInTheKernelsQueue)
+{
+    writeBytes(logPath(), "");
+    const int holder = ::open(logPath().c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    const pid_t waiter = testing_support::startChildProcess(
+        [&] { return appendScoreRecords(logPath(), { "wartet" }, std::chrono::seconds(30)) ? 0 : 1; });
+
+    // What the waiter's thread is in, as the system shows it: the number of its system call.
+    long call = -1;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (call != SYS_flock && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::ifstream("/proc/" + std::to_string(waiter) + "/syscall") >> call;
+    }
+    ::flock(holder, LOCK_UN);
+    ::close(holder);
+
+    EXPECT_EQ(call, SYS_flock);
+    EXPECT_EQ(testing_support::exitStatusWithin(waiter, std::chrono::seconds(30)), 0);
+    EXPECT_EQ(recordsIn(logPath()), std::vector<std::string> { "wartet" });
+}
+
 TEST_F(ScoreLogFiles, ALockOnTheFolderHoldsNothingUp)
 {
     const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
@@ -622,7 +661,8 @@ TEST_F(ScoreLogFiles, ACopyKilledDuringACutExposesNothingAndItsLeftoverIsCleared
 
     readAndCutScoreLog(logPath());
 
-    EXPECT_EQ(folderEntries(), others);
+    EXPECT_EQ(folderEntries(),
+        (std::vector<std::string> { "score.txt", "score.txt.12-x.tmp", "score.txt.bak", "scorearchiv.txt" }));
     EXPECT_EQ(recordsIn(logPath()), newest(records, 201));
 }
 
@@ -658,6 +698,74 @@ TEST_F(ScoreLogFiles, WhatWasReportedWrittenSurvivesAPowerCut)
     EXPECT_TRUE(bytesOf(logAfter) == logText(expected))
         << recordsAfter.size() << " records, the last four: "
         << printed(newest(recordsAfter, std::min<std::size_t>(4, recordsAfter.size())));
+}
+
+// --- A sync and its undo that both fail --------------------------------------------------
+
+// The disk reports an error on the sync (EIO), and the log cannot be cut back either: the record
+// stands in the log, and must not go in a second time. The system calls fail through a seccomp
+// filter in a child process, as a failing disk makes them fail.
+TEST_F(ScoreLogFiles, ARecordIsNotWrittenTwiceWhenItsUndoFails)
+{
+    const int status = testing_support::runInChildProcess([&] {
+        sock_filter instructions[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fdatasync, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_ftruncate, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog filter { static_cast<unsigned short>(std::size(instructions)), instructions };
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0
+            || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
+            return 77;
+        const fs::path log = logPath();
+        ScoreKeeper keeper(log);
+        keeper.append("Runde 1");
+        keeper.append("Runde 2");
+        return keeper.waiting().empty() ? 0 : 1;
+    });
+    if (status == 77)
+        GTEST_SKIP() << "no seccomp filter";
+
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(recordsIn(logPath()), (std::vector<std::string> { "Runde 1", "Runde 2" }));
+}
+
+// --- A read-only mount ---------------------------------------------------------------------
+
+// A class folder shared read-only (a server's share mounted so, or a bind mount): the viewer
+// shows the log, says nothing is wrong, and cuts nothing.
+TEST_F(ScoreLogFiles, ALogOnAReadOnlyMountIsShownAndNotCut)
+{
+    if (!isSuperuser())
+        GTEST_SKIP() << needsTheSuperuser;
+    const std::vector<std::string> records = numberedRecords(452);
+    writeLogOf(logPath(), records);
+    const fs::path readOnly = folder_.string() + "-readonly";
+    fs::create_directory(readOnly);
+    constexpr int noMount = 77;
+
+    const int status = testing_support::runInChildProcess([&] {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount(folder_.c_str(), readOnly.c_str(), nullptr, MS_BIND, nullptr) != 0
+            || ::mount(nullptr, readOnly.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            return noMount;
+        const fs::path log = readOnly / "score.txt";
+        ScoreKeeper keeper(log);
+        const ViewerReading reading = keeper.openForViewer();
+        if (reading.records != records)
+            return 1;
+        return reading.notice.empty() ? 0 : 2;
+    });
+    std::error_code ignored;
+    fs::remove(readOnly, ignored);
+
+    if (status == noMount)
+        GTEST_SKIP() << "no mount namespace of the test's own";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(bytesOf(logPath()), logText(records)) << "not cut";
 }
 
 // --- Odd files at the log's path -------------------------------------------------------
@@ -760,4 +868,4 @@ TEST_F(ScoreLogFiles, ControlBytesInThePathAreEscapedInTheMessage)
 }
 
 } // namespace
-} // namespace drill
+} // namespace scores

@@ -1,4 +1,4 @@
-#include "drill/ScoreRecordParser.h"
+#include "scores/ScoreRecordParser.h"
 #include "ProgramRecordLabels.h"
 #include "drill/ScoreRecord.h"
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace drill {
+namespace scores {
 
 void PrintTo(const ParsedRecord& record, std::ostream* out)
 {
@@ -201,9 +201,9 @@ TEST(ScoreRecordParser, ReadsBackWhatTheWindowsCompose)
         for (const double duration : { -5.0, 0.4, 59.9, 187.6, 725.0, 7384.2 }) {
             for (const auto& [tasks, errors] :
                 { std::pair { 1, 0 }, { 35, 2 }, { 100, 12 }, { 12345, 123456 } }) {
-                const RoundResult round { "07.03.2026", labels[exercise].text, labels[exercise].gap, 3, 6,
-                    duration, tasks, errors };
-                const std::string record = composeScoreRecord(round);
+                const drill::RoundResult round { "07.03.2026", labels[exercise].text, labels[exercise].gap, 3,
+                    6, duration, tasks, errors };
+                const std::string record = drill::composeScoreRecord(round);
                 SCOPED_TRACE(record);
                 const std::optional<ParsedRecord> parsed = parser.parse(record);
                 ASSERT_TRUE(parsed.has_value());
@@ -239,4 +239,4 @@ TEST(ScoreRecordParser, KeepsTheLogsOrderAndCountsTheLinesBetween)
 }
 
 } // namespace
-} // namespace drill
+} // namespace scores

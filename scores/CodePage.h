@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace drill {
+namespace scores {
 
 // The score log's 8-bit Western code page (Windows-1252) against the UTF-8 the program works in.
 // Every byte survives a decode/encode round trip; a character the code page lacks is written "?".
@@ -16,4 +16,4 @@ std::string westernToUtf8(std::string_view western);
 // character and marked "...". A path read from the settings file may hold anything.
 std::string printableText(std::string_view utf8, std::size_t longest);
 
-} // namespace drill
+} // namespace scores

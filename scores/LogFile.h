@@ -1,12 +1,14 @@
 #pragma once
 
-#include "drill/LogLines.h"
+#include "scores/LogLines.h"
 
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -15,7 +17,7 @@
 // The few file operations the score log needs, written on POSIX calls: the standard streams can
 // neither refuse a FIFO without blocking on it, nor lock a file with a bounded wait, nor cut a
 // failed write back, nor replace a file keeping its group, mode and access lists.
-namespace drill {
+namespace scores {
 
 // Why the log could not be used, in the terms the pupil is told about it.
 enum class LogProblem {
@@ -73,6 +75,30 @@ private:
 // Creates the regular file at path when there is none; refuses anything else at the path.
 void createFileIfMissing(const std::filesystem::path& path);
 
+// Which file a descriptor or path names, whatever its name.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// A file open without a lock of its own: the archive, which only a copy holding the log's lock
+// changes.
+class OpenFile final : public PositionedBytes {
+public:
+    // Nothing when nothing is at the path; anything but a regular file is refused. `access` is
+    // O_RDONLY or O_RDWR.
+    static std::optional<OpenFile> open(const std::filesystem::path& path, int access);
+
+    int descriptor() const { return descriptor_.get(); }
+    std::uint64_t size() const override;
+    void readAt(std::uint64_t offset, std::span<char> into) const override;
+
+private:
+    explicit OpenFile(FileDescriptor descriptor);
+    FileDescriptor descriptor_;
+};
+
 // The log file open and locked (flock on the file itself), held while the object lives.
 //
 // Every copy that may write the log can open and lock it, whatever it may do with the folder,
@@ -106,21 +132,28 @@ public:
 
     // Writes the bytes at the end in one piece and waits until they are on the disk. When that
     // fails (a full disk, a size limit) the log is cut back to its size before and the
-    // failure is thrown.
+    // failure is thrown. Where it cannot be cut back but holds all the bytes, they count as
+    // written (one line on standard error), so that they are never written twice.
     void appendDurably(std::string_view bytes);
 
     // Replaces the log by its bytes from `offset` on, copied as they are. The new file is
     // written under a unique name beside it, readable by its writer alone until it is
     // complete; it takes the log's group, mode, access lists and other extended attributes
     // (and its owner, where the system allows) before it is flushed and renamed over the log.
-    // Should the group or an attribute not carry over, the log is left as it was. Needs the
-    // exclusive lock.
-    void replaceByTail(std::uint64_t offset);
+    // `beforeRename` runs once the new file is on the disk; should it throw, or the group or an
+    // attribute not carry over, the log is left as it was. Needs the exclusive lock.
+    void replaceByTail(std::uint64_t offset, const std::function<void()>& beforeRename = {});
 
-    // Removes the replacements copies left behind when they were killed during a cut. Under
-    // the exclusive lock no other copy is in the middle of one. A folder that cannot be listed
-    // is left alone.
-    void removeLeftoverReplacements() const;
+    // Removes the temporary files copies left behind when they were killed during a cut (of
+    // the log, and of a new archive beside it, `besideName`). Under the exclusive lock no other
+    // copy is in the middle of one. A folder that cannot be listed is left alone.
+    void removeLeftoverReplacements(const std::string& besideName = {}) const;
+
+    FileIdentity identity() const;
+    // Gives another file the log's group, mode and access lists, as the cut's new file gets them.
+    void giveAccessTo(int descriptor) const;
+    // Writes the log's bytes before `end` to the descriptor's position.
+    void copyHeadTo(std::uint64_t end, int descriptor) const;
 
 private:
     LockedLog(std::filesystem::path path, FileDescriptor descriptor, bool writable, bool exclusive);
@@ -131,4 +164,4 @@ private:
     bool exclusive_;
 };
 
-} // namespace drill
+} // namespace scores

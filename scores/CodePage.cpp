@@ -1,10 +1,10 @@
-#include "drill/CodePage.h"
+#include "scores/CodePage.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 
-namespace drill {
+namespace scores {
 
 namespace {
 
@@ -219,4 +219,4 @@ std::string printableText(std::string_view utf8, std::size_t longest)
     return shown;
 }
 
-} // namespace drill
+} // namespace scores

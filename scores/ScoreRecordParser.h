@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace drill {
+namespace scores {
 
 // An exercise's score label as its window writes it, ending in "(", with the blanks that follow
 // the closing bracket in its records.
@@ -69,4 +69,4 @@ private:
     std::vector<RecordLabel> labels_;
 };
 
-} // namespace drill
+} // namespace scores

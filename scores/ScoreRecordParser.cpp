@@ -1,15 +1,17 @@
-#include "drill/ScoreRecordParser.h"
+#include "scores/ScoreRecordParser.h"
 
-#include "drill/ScoreRecord.h"
+#include "record/RecordColumns.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace drill {
+namespace scores {
 
 namespace {
 
-constexpr int highestLevel = finalLevel;
+using record::RecordColumns;
+
+constexpr int highestLevel = record::finalLevel;
 constexpr int secondsPerMinute = 60;
 // Wider numbers than these are no count a round can reach, and they stay far from overflow.
 constexpr int longestSelection = 2;
@@ -211,4 +213,4 @@ ParsedLog ScoreRecordParser::parseAll(const std::vector<std::string>& records) c
     return log;
 }
 
-} // namespace drill
+} // namespace scores

@@ -1,4 +1,4 @@
-#include "drill/CodePage.h"
+#include "scores/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-namespace drill {
+namespace scores {
 namespace {
 
 struct PrintableCase {
@@ -48,4 +48,4 @@ INSTANTIATE_TEST_SUITE_P(Messages, PrintableText,
     [](const ::testing::TestParamInfo<PrintableCase>& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace drill
+} // namespace scores

@@ -1,13 +1,16 @@
-#include "drill/ScoreLog.h"
+#include "scores/ScoreLog.h"
 
-#include "drill/LogLines.h"
-#include "drill/LogNotices.h"
+#include "scores/LogLines.h"
+#include "scores/LogNotices.h"
+
+#include <fcntl.h>
 
 #include <iostream>
+#include <limits>
 #include <string_view>
 #include <system_error>
 
-namespace drill {
+namespace scores {
 
 namespace {
 
@@ -72,29 +75,108 @@ void appendTo(LockedLog& log, const std::vector<std::string>& records)
     log.appendDurably(separator + logLines(records));
 }
 
-std::vector<std::string> recordsOf(const LockedLog& log, const std::vector<RecordLine>& lines)
+constexpr std::size_t readAheadWindow = 64 * 1024;
+
+std::string recordText(const PositionedBytes& bytes, const RecordLine& line)
 {
-    constexpr std::size_t readAheadWindow = 64 * 1024;
+    const RecordBytes record = recordOf(bytes, line, longestRecordRead);
+    std::string text = westernToUtf8(record.bytes);
+    if (record.shortened)
+        text += shortenedMark;
+    return text;
+}
+
+std::vector<std::string> recordsOf(const PositionedBytes& log, const std::vector<RecordLine>& lines)
+{
     const ReadAhead bytes(log, readAheadWindow);
     std::vector<std::string> records;
     records.reserve(lines.size());
-    for (const RecordLine& line : lines) {
-        const RecordBytes record = recordOf(bytes, line, longestRecordRead);
-        records.push_back(westernToUtf8(record.bytes));
-        if (record.shortened)
-            records.back() += shortenedMark;
-    }
+    for (const RecordLine& line : lines)
+        records.push_back(recordText(bytes, line));
     return records;
 }
 
-// The cut is reported on its own: what was read stands whether or not it succeeds.
-void cutIfLong(LockedLog& log, const fs::path& path, const std::vector<RecordLine>& newestLines)
+using RecordTaker = std::function<void(std::string&&)>;
+
+// Every record, oldest first, one at a time.
+void forEachRecordOf(const PositionedBytes& bytes, const RecordTaker& take)
+{
+    const ReadAhead ahead(bytes, readAheadWindow);
+    forEachRecordLine(bytes, [&](const RecordLine& line) { take(recordText(ahead, line)); });
+}
+
+// The files a history is read from (see readScoreHistory).
+struct HistoryFiles {
+    std::optional<fs::path> archive;
+    fs::path log;
+    bool logMayBeMissing = false;
+
+    explicit HistoryFiles(const fs::path& file)
+    {
+        const std::string name = file.filename().string();
+        logMayBeMissing = name == archiveFileName;
+        log = logMayBeMissing ? folderOf(file) / logFileName : file;
+        if (logMayBeMissing)
+            archive = file;
+        else if (name == logFileName)
+            archive = archiveBeside(followLinks(file));
+    }
+
+    // Bytes at most, for a guess at the rounds ahead.
+    std::uint64_t size() const
+    {
+        std::error_code missing;
+        const std::uintmax_t logged = fs::file_size(log, missing);
+        const std::uintmax_t archived = archive ? fs::file_size(*archive, missing) : 0;
+        return (logged == static_cast<std::uintmax_t>(-1) ? 0 : logged)
+            + (archived == static_cast<std::uintmax_t>(-1) ? 0 : archived);
+    }
+};
+
+// The archive's records, then the log's (see readScoreHistory), under a shared lock on the log.
+std::optional<LogFailure> readHistory(
+    const fs::path& file, std::chrono::milliseconds patience, const RecordTaker& take)
+{
+    const HistoryFiles files(file);
+    const std::optional<fs::path>& archive = files.archive;
+    const fs::path& logFile = files.log;
+    return reportingFailure("cannot read", file, [&] {
+        const std::optional<LockedLog> log = files.logMayBeMissing && !fs::exists(logFile)
+            ? std::nullopt
+            : LockedLog::open(followLinks(logFile), LockedLog::Use::Read, patience);
+        if (archive) {
+            if (const std::optional<OpenFile> archived = OpenFile::open(*archive, O_RDONLY)) {
+                const LeadingBytes kept(
+                    *archived, archivedLength(*archive, *archived, log ? &*log : nullptr));
+                forEachRecordOf(kept, take);
+            }
+        }
+        if (log)
+            forEachRecordOf(*log, take);
+    });
+}
+
+// The cut is reported on its own: what was read stands whether or not it succeeds. What a copy
+// killed during a cut left is cleared away first, even when no cut is due.
+std::optional<CutFailure> cutIfLong(LockedLog& log, const std::vector<RecordLine>& newestLines)
 {
     const std::optional<std::size_t> firstKept = firstRecordKeptByCut(newestLines.size());
-    if (!firstKept)
-        return;
-    reportingFailure(
-        "cannot cut (log left as it was)", path, [&] { log.replaceByTail(newestLines[*firstKept].start); });
+    try {
+        settleStoppedCut(log);
+        if (!firstKept)
+            return std::nullopt;
+        cutIntoArchive(log, newestLines[*firstKept].start);
+        return std::nullopt;
+    } catch (const CutFailure& failure) {
+        reportFailure(failure.archiveNotWritten() ? "cannot archive what a cut drops (log left as it was)"
+                                                  : "cannot cut (log left as it was)",
+            failure.file(), failure);
+        return failure;
+    } catch (const std::exception& unexpected) {
+        const CutFailure failure(LogFailure(LogProblem::Failed, unexpected.what()), false, log.path());
+        reportFailure("cannot cut (log left as it was)", log.path(), failure);
+        return failure;
+    }
 }
 
 // Records that waited go in before the viewer reads, so that it shows them in their place.
@@ -130,9 +212,11 @@ ViewerWork readAndCut(
         work.writing = writeWaiting(*log, path, waiting);
         const std::vector<RecordLine> lines = newestRecordLines(*log, recordsTheViewerReads);
         work.reading.records = recordsOf(*log, lines);
-        if (log->isExclusive()) {
-            log->removeLeftoverReplacements();
-            cutIfLong(*log, path, lines);
+        // A copy that may not write the log never cuts it: the new log would be its own, and
+        // the other accounts locked out of it.
+        if (log->isExclusive() && log->isWritable()) {
+            log->removeLeftoverReplacements(archiveFileName);
+            work.reading.cutFailure = cutIfLong(*log, lines);
         }
     });
     if (work.reading.failure && !waiting.empty())
@@ -181,14 +265,38 @@ LogReading readScoreRecords(const fs::path& path, std::size_t newest, std::chron
     return reading;
 }
 
+LogReading readScoreHistory(const fs::path& file, std::chrono::milliseconds patience)
+{
+    LogReading reading;
+    reading.failure = readHistory(
+        file, patience, [&](std::string&& record) { reading.records.push_back(std::move(record)); });
+    return reading;
+}
+
+ParsedHistory readParsedHistory(
+    const fs::path& file, const ScoreRecordParser& parser, std::chrono::milliseconds patience)
+{
+    ParsedHistory history;
+    // A record line of the program is about 90 bytes: one allocation for years of rounds.
+    constexpr std::uint64_t shortestLikelyLine = 80;
+    history.log.records.reserve(static_cast<std::size_t>(HistoryFiles(file).size() / shortestLikelyLine));
+    history.failure = readHistory(file, patience, [&](std::string&& record) {
+        if (const std::optional<ParsedRecord> parsed = parser.parse(record))
+            history.log.records.push_back(*parsed);
+        else
+            ++history.log.unreadable;
+    });
+    return history;
+}
+
 LogReading readAndCutScoreLog(const fs::path& path, std::chrono::milliseconds patience)
 {
     std::vector<std::string> nothingWaiting;
     return readAndCut(path, nothingWaiting, patience).reading;
 }
 
-ScoreKeeper::ScoreKeeper(const Session& session, std::chrono::milliseconds patience)
-    : session_(session)
+ScoreKeeper::ScoreKeeper(const std::filesystem::path& log, std::chrono::milliseconds patience)
+    : log_(log)
     , patience_(patience)
 {
 }
@@ -203,7 +311,7 @@ bool ScoreKeeper::retry()
 {
     if (waiting_.empty())
         return true;
-    LogOutcome outcome = appendScoreRecords(session_.scoreFilePath, waiting_, patience_);
+    LogOutcome outcome = appendScoreRecords(log_, waiting_, patience_);
     if (outcome)
         waiting_.clear();
     lastFailure_ = std::move(outcome.failure);
@@ -212,17 +320,21 @@ bool ScoreKeeper::retry()
 
 ViewerReading ScoreKeeper::openForViewer()
 {
-    ViewerWork work = readAndCut(session_.scoreFilePath, waiting_, patience_);
+    ViewerWork work = readAndCut(log_, waiting_, patience_);
     if (work.writing)
         lastFailure_ = std::move(work.writing);
     ViewerReading shown { std::move(work.reading.records), {} };
     if (work.reading.failure) {
-        shown.notice = unreadableNotice(*work.reading.failure, session_.scoreFilePath);
+        shown.notice = unreadableNotice(*work.reading.failure, log_);
         if (!waiting_.empty())
             shown.notice += "\n" + waitingCountText(waiting_.size());
     } else {
         shown.notice = waitingNotice();
     }
+    const std::string cutNotice = work.reading.cutFailure ? cutFailedNotice(*work.reading.cutFailure) : "";
+    if (!cutNotice.empty() && cutNotice != cutNoticeShown_)
+        shown.notice += (shown.notice.empty() ? "" : "\n") + cutNotice;
+    cutNoticeShown_ = cutNotice;
     return shown;
 }
 
@@ -230,14 +342,14 @@ std::string ScoreKeeper::waitingNotice() const
 {
     if (waiting_.empty() || !lastFailure_)
         return {};
-    return drill::waitingNotice(waiting_.size(), *lastFailure_, session_.scoreFilePath);
+    return scores::waitingNotice(waiting_.size(), *lastFailure_, log_);
 }
 
 std::string ScoreKeeper::lostNotice() const
 {
     if (waiting_.empty() || !lastFailure_)
         return {};
-    return drill::lostNotice(waiting_, *lastFailure_, session_.scoreFilePath);
+    return scores::lostNotice(waiting_, *lastFailure_, log_);
 }
 
-} // namespace drill
+} // namespace scores

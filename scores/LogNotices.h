@@ -1,6 +1,7 @@
 #pragma once
 
-#include "drill/LogFile.h"
+#include "scores/LogFile.h"
+#include "scores/ScoreArchive.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -10,7 +11,7 @@
 // What the pupil (or the teacher looking over the pupil's shoulder) is told, in German, when the
 // score log cannot be written or read. Each notice is a few lines: what happened, which file,
 // and why in plain words.
-namespace drill {
+namespace scores {
 
 // "Ein Ergebnis ist noch nicht gespeichert." and the like.
 std::string waitingCountText(std::size_t count);
@@ -23,7 +24,10 @@ std::string waitingNotice(std::size_t count, const LogFailure& failure, const st
 std::string lostNotice(
     const std::vector<std::string>& records, const LogFailure& failure, const std::filesystem::path& log);
 
+// A cut that was due was not made; the log stays whole and the next viewer tries again.
+std::string cutFailedNotice(const CutFailure& failure);
+
 // The viewer could not read the log.
 std::string unreadableNotice(const LogFailure& failure, const std::filesystem::path& log);
 
-} // namespace drill
+} // namespace scores

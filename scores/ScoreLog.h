@@ -1,17 +1,19 @@
 #pragma once
 
-#include "drill/CodePage.h"
-#include "drill/LogFile.h"
-#include "drill/Session.h"
+#include "scores/CodePage.h"
+#include "scores/LogFile.h"
+#include "scores/ScoreArchive.h"
+#include "scores/ScoreRecordParser.h"
 
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace drill {
+namespace scores {
 
 // The score log on disk: one quoted record per line, CR LF, in the 8-bit Western code page
 // (Windows-1252). Records are UTF-8 in memory.
@@ -38,13 +40,6 @@ inline constexpr std::size_t recordsTheViewerReads = 501;
 // A longer record is read cut short, ending in "…": a line of the log can be megabytes long.
 inline constexpr std::size_t longestRecordRead = 200;
 
-// Where a finished round's record goes; tests replace it.
-class ScoreSink {
-public:
-    virtual ~ScoreSink() = default;
-    virtual void append(const std::string& record) = 0;
-};
-
 // What became of an operation on the log: true, or the failure.
 struct LogOutcome {
     std::optional<LogFailure> failure;
@@ -54,6 +49,7 @@ struct LogOutcome {
 struct LogReading {
     std::vector<std::string> records; // oldest first
     std::optional<LogFailure> failure;
+    std::optional<CutFailure> cutFailure; // a cut that was due and not made
 };
 
 // Creates the log (and its folder) when missing, leaves an existing one untouched.
@@ -72,11 +68,28 @@ LogReading readScoreRecords(
     const std::filesystem::path& path, std::size_t newest, std::chrono::milliseconds patience = lockPatience);
 
 // What the viewer does under one lock: reads the newest records (recordsTheViewerReads), then
-// cuts a long log, copying the lines it keeps byte for byte, and clears away what killed copies
-// left of their cuts. Returns what it read: the viewer shows what was there, the cut only
-// shortens the file for next time. A failed cut leaves the log as it was.
+// cuts a long log, copying the lines it keeps byte for byte, after the lines it drops have gone
+// to the archive beside it (see ScoreArchive.h), and clears away what killed copies left of
+// their cuts. Returns what it read: the viewer shows what was there, the cut only shortens the
+// file for next time. A failed cut leaves the log and the archive as they were. The viewer
+// never reads the archive.
 LogReading readAndCutScoreLog(
     const std::filesystem::path& path, std::chrono::milliseconds patience = lockPatience);
+
+// Every round kept, oldest first, read as readScoreRecords reads them: the archive, then the log,
+// as one sequence. A file named as the log (score.txt) is read after the archive beside it, an
+// archive (scorearchiv.txt) before the log beside it; a file of any other name alone.
+LogReading readScoreHistory(
+    const std::filesystem::path& file, std::chrono::milliseconds patience = lockPatience);
+
+// The history taken apart as it is read, record by record: years of rounds in memory that grows
+// with the rounds, not with their text. Reads what readScoreHistory reads.
+struct ParsedHistory {
+    ParsedLog log;
+    std::optional<LogFailure> failure;
+};
+ParsedHistory readParsedHistory(const std::filesystem::path& file, const ScoreRecordParser& parser,
+    std::chrono::milliseconds patience = lockPatience);
 
 // What the viewer shows: the records and, when something is wrong, what the pupil is told.
 struct ViewerReading {
@@ -88,11 +101,13 @@ struct ViewerReading {
 // names at that moment (the main window may move the log between rounds). A record that
 // cannot be written is not dropped: it waits in memory and goes in, in its place, with the
 // next record, when the viewer opens or when the program ends.
-class ScoreKeeper final : public ScoreSink {
+class ScoreKeeper final {
 public:
-    explicit ScoreKeeper(const Session& session, std::chrono::milliseconds patience = lockPatience);
+    // `log` is the session's path, read anew at every use.
+    explicit ScoreKeeper(const std::filesystem::path& log, std::chrono::milliseconds patience = lockPatience);
+    ScoreKeeper(std::filesystem::path&&, std::chrono::milliseconds = lockPatience) = delete;
 
-    void append(const std::string& record) override;
+    void append(const std::string& record);
     // Tries the waiting records once more; true when none is left.
     bool retry();
     // Writes the waiting records, then reads and cuts as readAndCutScoreLog does.
@@ -105,10 +120,11 @@ public:
     std::string lostNotice() const;
 
 private:
-    const Session& session_;
+    const std::filesystem::path& log_;
     std::chrono::milliseconds patience_;
     std::vector<std::string> waiting_;
     std::optional<LogFailure> lastFailure_;
+    std::string cutNoticeShown_; // a failed cut is told once, until a cut is made or due no more
 };
 
-} // namespace drill
+} // namespace scores

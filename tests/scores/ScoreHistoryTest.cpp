@@ -1,10 +1,10 @@
-#include "drill/ScoreHistory.h"
+#include "scores/ScoreHistory.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace drill {
+namespace scores {
 namespace {
 
 constexpr std::size_t addieren = 0;
@@ -92,4 +92,4 @@ TEST(ScoreHistory, MeasuresEachRoundPerTask)
 }
 
 } // namespace
-} // namespace drill
+} // namespace scores

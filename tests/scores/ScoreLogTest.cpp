@@ -1,10 +1,9 @@
-#include "drill/ScoreLog.h"
+#include "scores/ScoreLog.h"
 
 #include "NumberedRecords.h"
 #include "Privileges.h"
 #include "ScoreLogFiles.h"
 #include "ScoreLogText.h"
-#include "drill/Session.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace drill {
+namespace scores {
 namespace {
 
 namespace fs = std::filesystem;
@@ -191,12 +190,11 @@ TEST_F(ScoreLogFiles, EnsureFailsWhenTheFolderCannotExist)
 
 TEST_F(ScoreLogFiles, KeeperFollowsTheSessionsCurrentPath)
 {
-    Session session;
-    session.scoreFilePath = folder_ / "first.txt";
-    ScoreKeeper sink(session);
+    std::filesystem::path log = folder_ / "first.txt";
+    ScoreKeeper sink(log);
 
     sink.append("one");
-    session.scoreFilePath = folder_ / "second.txt";
+    log = folder_ / "second.txt";
     sink.append("two");
 
     EXPECT_EQ(bytesOf(folder_ / "first.txt"), "\"one\"\r\n");
@@ -339,7 +337,7 @@ TEST_F(ScoreLogFiles, CutKeepsTheNewest201AndLeavesNoTemporaryFile)
     EXPECT_EQ(readAndCutScoreLog(logPath()).records, records);
 
     EXPECT_EQ(bytesOf(logPath()), testing_support::logText({ records.begin() + 251, records.end() }));
-    EXPECT_EQ(folderEntries(), std::vector<std::string> { "score.txt" });
+    EXPECT_EQ(folderEntries(), (std::vector<std::string> { "score.txt", "scorearchiv.txt" }));
 }
 
 TEST_F(ScoreLogFiles, TheViewerReadsTheNewest501)
@@ -409,4 +407,4 @@ INSTANTIATE_TEST_SUITE_P(ScoreCases, ScoreLogCut,
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace drill
+} // namespace scores
