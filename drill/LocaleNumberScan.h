@@ -24,15 +24,13 @@ struct ScannedNumber {
 };
 
 template <class Text>
-concept CharacterText = requires(const Text& text, std::size_t index)
-{
-    {
-        text.size()
-        } -> std::convertible_to<std::size_t>;
-    {
-        text[index]
-        } -> std::convertible_to<char>;
-};
+concept SizedText = std::convertible_to<decltype(std::declval<const Text&>().size()), std::size_t>;
+
+template <class Text>
+concept IndexedText = std::convertible_to<decltype(std::declval<const Text&>()[std::size_t {}]), char>;
+
+template <class Text>
+concept CharacterText = SizedText<Text> && IndexedText<Text>;
 
 namespace scan {
 

@@ -29,12 +29,17 @@ inline constexpr drill::PageShape shareRowsShape { .boxCount = shareBoxCount };
 // Any window whose boxes come in groups of five, one per row, names its groups by an enum
 // numbered from 0 in the order of the groups' boxes.
 template <typename Group>
-requires std::is_enum_v<Group>
-constexpr int boxOf(Group group, int row) { return static_cast<int>(group) * drill::rowsPerPage + row; }
+concept BoxGroupEnum = std::is_enum_v<Group>;
 
-template <typename Group = BoxGroup>
-requires std::is_enum_v<Group>
-constexpr Group groupOf(int box) { return static_cast<Group>(box / drill::rowsPerPage); }
+template <BoxGroupEnum Group> constexpr int boxOf(Group group, int row)
+{
+    return static_cast<int>(group) * drill::rowsPerPage + row;
+}
+
+template <BoxGroupEnum Group = BoxGroup> constexpr Group groupOf(int box)
+{
+    return static_cast<Group>(box / drill::rowsPerPage);
+}
 
 // A page for the selection with every box empty and every box's number 0, for a generator to fill.
 drill::Page emptyPage(drill::Selection selection, int boxCount);

@@ -135,8 +135,8 @@ public:
     {
         const std::vector<Line> lines = recordLinesOf(bytes);
         std::vector<std::string> records;
-        for (std::size_t index = lines.size() - std::min(count, lines.size()); index < lines.size();
-             ++index) {
+        const std::size_t first = lines.size() - std::min(count, lines.size());
+        for (std::size_t index = first; index < lines.size(); ++index) {
             std::string record = recordOf(lines[index].text);
             if (record.size() > scores::longestRecordRead) {
                 record.resize(scores::longestRecordRead);

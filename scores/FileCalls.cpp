@@ -115,7 +115,7 @@ FileDescriptor openDescriptor(const fs::path& path, int flags, mode_t mode)
 
 struct stat statusOf(int descriptor)
 {
-    struct stat status { };
+    struct stat status = {};
     if (::fstat(descriptor, &status) != 0)
         throwLogFailure("fstat");
     return status;

@@ -24,6 +24,9 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+// A signal handler whose only effect is to interrupt the call the signal arrives in.
+void doNothing(int) { }
+
 // What the kernel allows before it reports a loop (SYMLOOP_MAX on Linux).
 constexpr int mostLinksFollowed = 40;
 constexpr std::chrono::milliseconds firstLockPause { 1 };
@@ -60,7 +63,7 @@ bool namesNothing(int error) { return error == ENOENT || error == ENOTDIR; }
 // regular file is refused here, before an open could block on it.
 std::optional<struct stat> regularFileStatus(const fs::path& path)
 {
-    struct stat status { };
+    struct stat status = {};
     if (::stat(path.c_str(), &status) != 0) {
         if (namesNothing(errno))
             return std::nullopt;
@@ -81,8 +84,8 @@ public:
     explicit LockTimer(Clock::time_point deadline)
     {
         static const bool handled = [] {
-            struct sigaction action { };
-            action.sa_handler = [](int) {};
+            struct sigaction action = {};
+            action.sa_handler = doNothing;
             sigemptyset(&action.sa_mask);
             return ::sigaction(SIGALRM, &action, nullptr) == 0;
         }();
@@ -150,7 +153,7 @@ LockOutcome lockBefore(int descriptor, int operation, Clock::time_point deadline
 
 bool namesFileOf(const fs::path& path, int descriptor)
 {
-    struct stat named { };
+    struct stat named = {};
     if (::stat(path.c_str(), &named) != 0)
         return false;
     const struct stat open = statusOf(descriptor);
@@ -360,8 +363,8 @@ void LockedLog::removeLeftoverReplacements(const std::string& besideName) const
 {
     const std::string logName = path_.filename().string();
     std::error_code error;
-    for (fs::directory_iterator entry(folderOf(path_), error), end; !error && entry != end;
-         entry.increment(error)) {
+    fs::directory_iterator entry(folderOf(path_), error);
+    for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
         const std::string name = entry->path().filename().string();
         if (isTemporaryOf(name, logName) || (!besideName.empty() && isTemporaryOf(name, besideName)))
             ::unlink(entry->path().c_str());

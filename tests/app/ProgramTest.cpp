@@ -46,7 +46,7 @@ TEST(ProgramStart, AFileSizeLimitDoesNotEndTheProgram)
 {
     std::signal(SIGXFSZ, SIG_DFL);
     const app::Program program;
-    struct sigaction action { };
+    struct sigaction action = {};
     ASSERT_EQ(::sigaction(SIGXFSZ, nullptr, &action), 0);
     EXPECT_EQ(action.sa_handler, SIG_IGN);
 }

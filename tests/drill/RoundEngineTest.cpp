@@ -73,10 +73,19 @@ protected:
     }
     const drill::RoundState& state() const { return engine.state(); }
     const WindowView& view() const { return engine.view(); }
+    // From now on, what the engine asks the window to say goes to `heard`, in order.
+    void listenToAnnouncements()
+    {
+        engine.whenViewChanges([this](const WindowView& shown, drill::ViewChange change) {
+            if (change.announced)
+                heard.push_back(shown.announcement);
+        });
+    }
 
     testing_support::EngineServices services;
     CountingExercise exercise;
     RoundEngine engine { exercise, services.forEngine() };
+    std::vector<std::string> heard;
 };
 
 TEST_F(RoundEngineTest, StartOpensTheFirstRowOfAFreshPage)
@@ -247,11 +256,7 @@ TEST_F(RoundEngineTest, KeysRefreshTheBarAndMayDropTheLevelBeforeTheAnswerIsJudg
 
 TEST_F(RoundEngineTest, AnnouncesEveryVerdictLevelChangeAndTheEndOfTheRound)
 {
-    std::vector<std::string> heard;
-    engine.whenViewChanges([&heard](const WindowView& shown, drill::ViewChange change) {
-        if (change.announced)
-            heard.push_back(shown.announcement);
-    });
+    listenToAnnouncements();
     engine.startStop();
     answerWrong();
     answerWrong();
@@ -316,16 +321,12 @@ TEST_F(RoundEngineTest, TellsTheWindowOfEveryStepWithWhatItAsks)
 TEST_F(RoundEngineTest, SaysTheTimeLeftAtTenAndAtFiveSecondsOncePerPageTime)
 {
     engine.startStop(); // a page of 90 s
-    std::string said;
-    engine.whenViewChanges([&said](const WindowView& shown, drill::ViewChange change) {
-        if (change.announced)
-            said = shown.announcement;
-    });
-    const auto saidAfter = [this, &said](double seconds) {
-        said = "nothing";
+    listenToAnnouncements();
+    const auto saidAfter = [this](double seconds) {
+        heard.clear();
         services.clock.advance(seconds);
         engine.tick();
-        return said;
+        return heard.empty() ? std::string("nothing") : heard.back();
     };
     EXPECT_EQ(saidAfter(79), "nothing");
     EXPECT_EQ(saidAfter(1.5), "noch 10 Sekunden");
@@ -343,11 +344,7 @@ TEST_F(RoundEngineTest, SaysTheTimeLeftAtTenAndAtFiveSecondsOncePerPageTime)
 TEST_F(RoundEngineTest, WithTimingOffNothingAboutTimeIsSaid)
 {
     services.session.timingEnabled = false;
-    std::vector<std::string> heard;
-    engine.whenViewChanges([&heard](const WindowView& shown, drill::ViewChange change) {
-        if (change.announced)
-            heard.push_back(shown.announcement);
-    });
+    listenToAnnouncements();
     engine.startStop();
     answerWrong();
     for (int second = 0; second < 100; ++second) {

@@ -69,8 +69,8 @@ TEST_P(LogLinesScan, FindsTheSameLinesForwardsWhateverTheChunks)
     for (const std::size_t chunk : { 1, 2, 3, 5, 8, 64, static_cast<int>(defaultScanChunk) }) {
         SCOPED_TRACE("chunk " + std::to_string(chunk));
         std::vector<RecordLine> found;
-        forEachRecordLine(
-            log, [&](const RecordLine& line) { found.push_back(line); }, chunk);
+        const auto collect = [&found](const RecordLine& line) { found.push_back(line); };
+        forEachRecordLine(log, collect, chunk);
         EXPECT_EQ(found, expected);
     }
 }

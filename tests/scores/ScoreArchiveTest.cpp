@@ -362,7 +362,7 @@ TEST_F(ScoreArchiveFiles, TakesTheLogsGroupModeAndAccessListAndEveryMemberAppend
 
     EXPECT_EQ(runAs(firstMember, [&] { return readAndCutScoreLog(logPath()).cutFailure ? 1 : 0; }), 0);
 
-    struct stat archive { };
+    struct stat archive = {};
     ASSERT_EQ(::stat(archivePath().c_str(), &archive), 0);
     EXPECT_EQ(archive.st_gid, pupils);
     EXPECT_EQ(archive.st_mode & 07777, 0660u);

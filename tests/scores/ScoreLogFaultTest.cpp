@@ -594,7 +594,7 @@ TEST_F(ScoreLogSharedLog, ACutByAMemberKeepsGroupModeAndAccessList)
 
     EXPECT_EQ(runAs(cuttingMember, [&] { return readAndCutScoreLog(logPath()).failure ? 1 : 0; }), 0);
 
-    struct stat cut { };
+    struct stat cut = {};
     ASSERT_EQ(::stat(logPath().c_str(), &cut), 0);
     EXPECT_EQ(recordsIn(logPath()), newest(records, 201)) << "cut";
     EXPECT_EQ(cut.st_gid, pupils);

@@ -16,6 +16,8 @@ namespace testing_support {
 
 // What a main window runs over in tests and benchmarks: fake window services, dialogs, printer
 // and progress views, and a real score log keeper.
+inline void nothingAtTheEnd() { }
+
 struct FakeShell {
     WindowTestServices services;
     scores::ScoreKeeper scoreLog { services.session.scoreFilePath };
@@ -25,7 +27,7 @@ struct FakeShell {
 
     // A started main window over these; `programEnd` runs where the program would end.
     std::unique_ptr<app::Hauptseite> startMainWindow(
-        const QString& appDataFolder, std::function<void()> programEnd = [] {})
+        const QString& appDataFolder, std::function<void()> programEnd = nothingAtTheEnd)
     {
         // What the program keeps in the user's configuration folder stays with the test's folder.
         QSettings::setPath(

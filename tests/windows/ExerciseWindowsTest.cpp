@@ -347,7 +347,8 @@ TEST_P(ExerciseWindows, NameTheirBoxesMarksLevelAndTimeForScreenReaders)
 TEST_P(ExerciseWindows, TabReachesTheCheckedDifficultyOnly)
 {
     window->show();
-    QApplication::setActiveWindow(window.get());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     const auto tabbedTo = [this] {
         std::vector<QString> reached;
         startStop()->setFocus();

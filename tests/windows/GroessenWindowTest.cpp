@@ -291,8 +291,8 @@ protected:
                     << label->objectName().toStdString() << " " << text.toStdString();
             }
         const bool frameRows = isFramePage(page);
-        for (int index = frameRows ? drill::rowsPerPage : 0;
-             index < (frameRows ? quantityBoxCount : drill::rowsPerPage); ++index) {
+        const int end = frameRows ? quantityBoxCount : drill::rowsPerPage;
+        for (int index = frameRows ? drill::rowsPerPage : 0; index < end; ++index) {
             const QString expected
                 = QString::fromStdString(drill::toLocaleText(page.expected[static_cast<std::size_t>(index)]));
             const QString given = QString::fromStdString(page.boxTexts[static_cast<std::size_t>(index)]);
