@@ -219,9 +219,9 @@ QWidget* ProgressWindow::buildButtons()
     printButton_ = makeButton(buttons, QStringLiteral("cmdDrucken"), QStringLiteral("Drucken …"));
     QPushButton* away
         = makeButton(buttons, QStringLiteral("cmdSchliessen"), QStringLiteral("Fenster schließen"));
-    connect(other, &QPushButton::clicked, this, &ProgressWindow::cmdAndereDatei_Click);
-    connect(pdfButton_, &QPushButton::clicked, this, &ProgressWindow::cmdPdf_Click);
-    connect(printButton_, &QPushButton::clicked, this, &ProgressWindow::cmdDrucken_Click);
+    connect(other, &QPushButton::clicked, this, &ProgressWindow::openOtherLog);
+    connect(pdfButton_, &QPushButton::clicked, this, &ProgressWindow::chooseAndSavePdf);
+    connect(printButton_, &QPushButton::clicked, this, &ProgressWindow::printReport);
     connect(away, &QPushButton::clicked, this, &QWidget::close);
     row->addWidget(other);
     row->addWidget(pdfButton_);
@@ -339,7 +339,7 @@ bool ProgressWindow::savePdf(const QString& file)
     return paintReport(writer, report);
 }
 
-void ProgressWindow::cmdAndereDatei_Click()
+void ProgressWindow::openOtherLog()
 {
     const QString file = dialogs_.chooseLog(this, pathText(log_.parent_path()));
     if (file.isEmpty())
@@ -352,7 +352,7 @@ void ProgressWindow::cmdAndereDatei_Click()
     showLog(pathOf(file));
 }
 
-void ProgressWindow::cmdPdf_Click()
+void ProgressWindow::chooseAndSavePdf()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString suggested
@@ -362,7 +362,7 @@ void ProgressWindow::cmdPdf_Click()
         dialogs_.inform(this, QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(file));
 }
 
-void ProgressWindow::cmdDrucken_Click()
+void ProgressWindow::printReport()
 {
     const Report report = reportOfExerciseShown();
     QPrinter printer(QPrinter::HighResolution);

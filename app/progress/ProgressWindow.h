@@ -51,9 +51,9 @@ private:
     void showExercise();
     ExerciseRounds roundsShown() const;
     Report reportOfExerciseShown();
-    void cmdAndereDatei_Click();
-    void cmdPdf_Click();
-    void cmdDrucken_Click();
+    void openOtherLog();
+    void chooseAndSavePdf();
+    void printReport();
 
     std::vector<app::ScoredExercise> exercises_;
     scores::ScoreRecordParser parser_;
