@@ -29,8 +29,9 @@ ROWS_PER_PAGE = 5
 # Difficulty 1 gives a page 90 s; an early wrong answer takes 40 % of it.
 PAGE_S = 90
 PENALTY_S = 36
-# What Orca says of an answer box that takes the focus: its name, then its role.
-TASK_WITH_ROLE = re.compile(r"(Aufgabe \d: .* =) Text\.?")
+# What Orca says of an answer box that takes the focus: its name, then its role, whose word
+# comes from the system's language ("Text" where that is German, "text" where it is not).
+TASK_WITH_ROLE = re.compile(r"(Aufgabe \d: .* =) [Tt]ext\.?")
 RECORD = re.compile(r"\d\d\.\d\d\.\d{4}, Addieren von Dezimalbrüchen, Schwierigkeitsgrad 1, Stufe 2, "
                     r"0 Minuten \d+ Sekunden?, 5 Aufgaben, 2 Fehler\.?")
 SUMMARY = re.compile(r"Du hast die Stufe +2 in .* Du hast \d+ Aufgaben mit 2 Fehler\(n\) bearbeitet\.")

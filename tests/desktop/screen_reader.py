@@ -19,7 +19,8 @@ from desktop import TestFailure, wait_for
 START_GUARD_S = 60
 SKIPPED = 77
 
-SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'(\{.*\})?$")
+# Orca 43 writes the voice's settings right after the words, Orca 48 after a blank.
+SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'( ?\{.*\})?$")
 
 SPEECHD_CONF = """\
 CommunicationMethod "unix_socket"
@@ -78,11 +79,14 @@ class Orca:
         self._start(["speech-dispatcher", "--run-single", "--config-dir", str(self.home / "config/speech-dispatcher"),
                      "--timeout", "0", "--log-dir", str(speechd_log)], "speech-dispatcher")
         self.orca = self._start(["orca", "-d", "braille", "--debug-file", str(self.log)], "orca", LANGUAGE="de")
+        # An Orca that runs but whose words are not found in its log is a failure, not a skip: that
+        # is how a new Orca's changed log reads.
         try:
             wait_for(lambda: self.log.exists() and self.utterances() or self.orca.poll() is not None,
                      "Orca's first words", START_GUARD_S)
         except TestFailure as failure:
-            raise CannotStart(f"{failure}\n{self.tail()}") from None
+            self.end()
+            raise TestFailure(f"{failure}\n{self.tail()}") from None
         if self.orca.poll() is not None:
             raise CannotStart(f"Orca ended at its start with exit code {self.orca.returncode}\n{self.tail()}")
 
