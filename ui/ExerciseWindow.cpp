@@ -46,6 +46,9 @@ ExerciseWindow::ExerciseWindow(std::unique_ptr<drill::Exercise> rules, const Win
 
     // The window keeps the size of its longest texts for its whole life, or of the screen where
     // that is smaller.
+    keepWindowMargins(content_, this);
+    chrome_->fitRowsIntoRoom(roomLeftOnScreen(content_, this));
+    // Where even that is not enough, the whole window scrolls.
     QWidget* shown = fittedToScreen(content_, this);
     content_->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     content_->setFixedSize(content_->sizeHint());

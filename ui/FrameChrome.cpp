@@ -4,6 +4,7 @@
 #include "ui/KeyButton.h"
 #include "ui/Labels.h"
 #include "ui/Palette.h"
+#include "ui/ScreenFit.h"
 #include "ui/TimeBar.h"
 
 #include <QButtonGroup>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 
 namespace ui {
@@ -29,6 +31,8 @@ constexpr int gapBeforeLevel = 32;
 constexpr int levelMinimumWidth = 48;
 constexpr int levelPadding = 6;
 constexpr int buttonMinimumWidth = 110;
+// A page has five rows: a fifth of the rows' height shows about one.
+constexpr int rowsPerPage = 5;
 
 QLabel* arialLabel(QWidget* parent, const QString& name, const QString& text, double pointSize,
     const QColor& colour = Qt::black)
@@ -59,6 +63,7 @@ QString difficultyName(int difficulty, const QString& caption)
 
 FrameChrome::FrameChrome(QWidget* window, const FrameDescription& description, QWidget* taskArea)
     : QObject(window)
+    , taskArea_(taskArea)
 {
     auto* layout = new QVBoxLayout(window);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -200,6 +205,24 @@ void FrameChrome::reserveRoomForEveryRound()
         line->setFixedHeight(lines * line->fontMetrics().lineSpacing() + 2 * line->margin());
     }
     keepRoomWhenHidden(back_);
+}
+
+void FrameChrome::fitRowsIntoRoom(QSize roomLeft)
+{
+    const bool scrollsDown = roomLeft.height() < 0;
+    const bool scrollsAcross = roomLeft.width() < 0;
+    if (!scrollsDown && !scrollsAcross)
+        return;
+    const QSize rows = taskArea_->sizeHint();
+    const int rowHeight = std::max(rows.height(), timeBar_->height());
+    // A scroll bar in one direction takes room the other way, where there is room for it.
+    const int bar = scrollBarExtent(taskArea_);
+    const QSize shown(std::min(rows.width() + (scrollsDown ? bar : 0), rows.width() + roomLeft.width()),
+        std::min(rows.height() + (scrollsAcross ? bar : 0), rowHeight + roomLeft.height()));
+    if (shown.height() < rows.height() / rowsPerPage || shown.width() < rows.width() / 2)
+        return;
+    timeBar_->fitHeight(std::min(timeBar_->height(), shown.height()));
+    scrolledInPlace(taskArea_, shown);
 }
 
 // Tab enters the group of difficulty buttons at the checked one, so that a screen reader says

@@ -46,6 +46,11 @@ public:
 
     QPushButton* startStop() const { return startStop_; }
     void show(const drill::WindowView& view);
+    // On a screen too small for the whole window, where `roomLeft` is negative: the task rows
+    // scroll and the time bar beside them shortens by as much as the window is too large, so
+    // that the title, the choices, the level and the buttons stay in view. Nothing changes
+    // where the rows would have to shrink below one row for that.
+    void fitRowsIntoRoom(QSize roomLeft);
 
 signals:
     void difficultyChosen(int difficulty);
@@ -61,6 +66,7 @@ private:
     void reserveRoomForEveryRound();
     void showLevel(const drill::WindowView& view);
 
+    QWidget* taskArea_;
     TimeBar* timeBar_ = nullptr;
     std::vector<QRadioButton*> options_;
     QComboBox* variants_ = nullptr;

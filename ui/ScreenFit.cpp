@@ -16,8 +16,25 @@ namespace {
 // What a window manager's frame and title bar take around a window, generously, so that the
 // frame fits on the screen as well.
 constexpr QSize decoration(16, 48);
-// The content's layout keeps the margins it would have as the window's own layout, so the
-// window looks the same whether or not it scrolls.
+// A content of fixed size without a layout of its own has no size hint, only its size.
+QSize wantedSize(const QWidget* content) { return content->sizeHint().expandedTo(content->minimumSize()); }
+
+// A scroll area that is no stop for Tab: it follows the focus instead, so that the control a
+// pupil tabs or types into is always in view.
+QScrollArea* followingScrollArea()
+{
+    auto* scrolled = new QScrollArea;
+    scrolled->setObjectName(QStringLiteral("Bildlauf"));
+    scrolled->setFrameShape(QFrame::NoFrame);
+    scrolled->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(qApp, &QApplication::focusChanged, scrolled, [scrolled](QWidget*, QWidget* now) {
+        if (now && scrolled->widget() && scrolled->widget()->isAncestorOf(now))
+            scrolled->ensureWidgetVisible(now);
+    });
+    return scrolled;
+}
+} // namespace
+
 void keepWindowMargins(QWidget* content, const QWidget* window)
 {
     if (!content->layout())
@@ -31,34 +48,44 @@ void keepWindowMargins(QWidget* content, const QWidget* window)
         margin(QStyle::PM_LayoutBottomMargin));
     content->layout()->activate();
 }
-} // namespace
+
+QSize roomLeftOnScreen(const QWidget* content, const QWidget* window, QSize besides)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return {};
+    return screen->availableGeometry().size() - decoration - besides - wantedSize(content);
+}
+
+int scrollBarExtent(const QWidget* widget)
+{
+    return widget->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, widget);
+}
+
+QScrollArea* scrolledInPlace(QWidget* part, QSize size)
+{
+    auto* scrolled = followingScrollArea();
+    if (QWidget* parent = part->parentWidget(); parent && parent->layout())
+        delete parent->layout()->replaceWidget(part, scrolled);
+    scrolled->setWidget(part);
+    scrolled->setFixedSize(size);
+    return scrolled;
+}
 
 QWidget* fittedToScreen(QWidget* content, const QWidget* window, QSize besides)
 {
     keepWindowMargins(content, window);
-    const QScreen* screen = window->screen();
-    // A content of fixed size without a layout of its own has no size hint, only its size.
-    const QSize wanted = content->sizeHint().expandedTo(content->minimumSize());
-    if (!screen)
-        return content;
-    const QSize room = screen->availableGeometry().size() - decoration - besides;
-    if (wanted.width() <= room.width() && wanted.height() <= room.height())
+    const QSize roomLeft = roomLeftOnScreen(content, window, besides);
+    if (roomLeft.width() >= 0 && roomLeft.height() >= 0)
         return content;
 
-    auto* scrolled = new QScrollArea;
-    scrolled->setObjectName(QStringLiteral("Bildlauf"));
-    scrolled->setFrameShape(QFrame::NoFrame);
-    // The area itself is no stop for Tab; it follows the focus instead, so that the control a
-    // pupil tabs or types into is always in view.
-    scrolled->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(qApp, &QApplication::focusChanged, scrolled, [scrolled](QWidget*, QWidget* now) {
-        if (now && scrolled->widget() && scrolled->widget()->isAncestorOf(now))
-            scrolled->ensureWidgetVisible(now);
-    });
+    const QSize wanted = wantedSize(content);
+    const QSize room = wanted + roomLeft;
+    auto* scrolled = followingScrollArea();
     content->adjustSize();
     scrolled->setWidget(content);
     // A scroll bar in one direction takes room the other way.
-    const int bar = scrolled->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrolled);
+    const int bar = scrollBarExtent(scrolled);
     QSize shown = wanted.boundedTo(room);
     if (wanted.height() > room.height())
         shown.setWidth(std::min(wanted.width() + bar, room.width()));

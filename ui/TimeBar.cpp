@@ -57,6 +57,10 @@ QAccessibleInterface* timeBarInterface(const QString& className, QObject* object
 
 int twipsToPixels(double twips) { return static_cast<int>(std::nearbyint(twips / twipsPerPixel)); }
 
+namespace {
+int fullBarPixels() { return twipsToPixels(fullBarHeight); }
+} // namespace
+
 TimeBar::TimeBar(QWidget* parent)
     : QFrame(parent)
     , bar_(new QWidget(this))
@@ -71,7 +75,7 @@ TimeBar::TimeBar(QWidget* parent)
     setToolTip(QStringLiteral("Zeitbalken"));
     setFrameShape(QFrame::NoFrame);
     paintWhite(this);
-    setFixedSize(barWidth, twipsToPixels(fullBarHeight));
+    setFixedSize(barWidth, fullBarPixels());
     bar_->setObjectName(QStringLiteral("Zeitbalken"));
     bar_->setAutoFillBackground(true);
     display(1, 1);
@@ -80,8 +84,13 @@ TimeBar::TimeBar(QWidget* parent)
 void TimeBar::display(double timeLeft, int colourLevel)
 {
     // In single precision, as the bar's height has always been worked out.
+    timeLeft_ = timeLeft;
+    colourLevel_ = colourLevel;
     const float heightInTwips = static_cast<float>(timeLeft * fullBarHeight);
-    bar_->setGeometry(0, 0, width(), std::max(0, twipsToPixels(heightInTwips)));
+    int pixels = std::max(0, twipsToPixels(heightInTwips));
+    if (height() != fullBarPixels())
+        pixels = static_cast<int>(std::nearbyint(static_cast<double>(pixels) * height() / fullBarPixels()));
+    bar_->setGeometry(0, 0, width(), pixels);
     const int percent
         = std::clamp(static_cast<int>(std::nearbyint(100 * heightInTwips / fullBarHeight)), 0, 100);
     if (percent != percentLeft_) {
@@ -94,6 +103,12 @@ void TimeBar::display(double timeLeft, int colourLevel)
     QPalette fill = bar_->palette();
     fill.setColor(QPalette::Window, levelColour(colourLevel));
     bar_->setPalette(fill);
+}
+
+void TimeBar::fitHeight(int pixels)
+{
+    setFixedHeight(std::min(pixels, fullBarPixels()));
+    display(timeLeft_, colourLevel_);
 }
 
 } // namespace ui

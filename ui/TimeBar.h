@@ -13,11 +13,15 @@ public:
     explicit TimeBar(QWidget* parent = nullptr);
     // `timeLeft` is the share of the page time left, 1 for a full bar.
     void display(double timeLeft, int colourLevel);
+    // On a screen too small for the full 3300 twips, the bar is drawn `pixels` high, to scale.
+    void fitHeight(int pixels);
     // The part of the page time left, in whole percent, as screen readers announce it.
     int percentLeft() const { return percentLeft_; }
 
 private:
     QWidget* bar_;
+    double timeLeft_ = 1;
+    int colourLevel_ = 1;
     int percentLeft_ = 100;
 };
 

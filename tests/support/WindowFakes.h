@@ -30,16 +30,52 @@ struct WindowTestServices {
 // Whether the control can be brought into view: on a screen too small for its window, the
 // window's scroll area, scrolled to the control, shows as much of it as it has room for; else
 // the window shows it whole.
+// The part of its window through which `control` is seen: the window, cut down to the view of
+// every scroll area the control lies in.
+inline QRect viewOf(const QWidget* control)
+{
+    const QWidget* window = control->window();
+    QRect room = window->rect();
+    for (const QWidget* above = control->parentWidget(); above && above != window;
+         above = above->parentWidget()) {
+        if (auto* scrolled = qobject_cast<const QScrollArea*>(above)) {
+            const QWidget* view = scrolled->viewport();
+            room &= QRect(view->mapTo(window, QPoint()), view->size());
+        }
+    }
+    return room;
+}
+
+inline QRect placeInWindow(const QWidget* control)
+{
+    return { control->mapTo(control->window(), QPoint()), control->size() };
+}
+
+// Whether the control is in view as the window shows it now.
+inline bool isInView(const QWidget* control) { return viewOf(control).contains(placeInWindow(control)); }
+
+// Whether the control can be scrolled into view, as much of it as the view holds.
 inline bool canBeShownWhole(QWidget* control)
 {
-    QWidget* window = control->window();
-    auto* scrolled = window->findChild<QScrollArea*>();
-    QWidget* shown = scrolled ? scrolled->viewport() : window;
-    if (scrolled)
-        scrolled->ensureWidgetVisible(control, 0, 0);
-    const QRect place(control->mapTo(window, QPoint()), control->size());
-    const QRect room(shown->mapTo(window, QPoint()), shown->size());
+    // Inner scroll areas first, so that each outer one then brings the inner one's view in.
+    for (QWidget* above = control->parentWidget(); above && above != control->window();
+         above = above->parentWidget()) {
+        if (auto* scrolled = qobject_cast<QScrollArea*>(above))
+            scrolled->ensureWidgetVisible(control, 0, 0);
+    }
+    const QRect room = viewOf(control);
+    const QRect place = placeInWindow(control);
     return (room & place).size() == place.size().boundedTo(room.size());
+}
+
+// Whether the control lies in a scroll area, and so can be scrolled out of view.
+inline bool scrolls(const QWidget* control)
+{
+    for (const QWidget* above = control->parentWidget(); above; above = above->parentWidget()) {
+        if (qobject_cast<const QScrollArea*>(above))
+            return true;
+    }
+    return false;
 }
 
 // The catalogue's window of that name, built with the test's services.

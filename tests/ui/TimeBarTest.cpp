@@ -38,4 +38,22 @@ INSTANTIATE_TEST_SUITE_P(LevelsAndTimes, TimeBarShows,
         BarCase { 0.1, 5, 22, QColor(255, 0, 160), 10 }, BarCase { 0.004, 6, 1, QColor(255, 0, 200), 0 },
         BarCase { 1, 7, 220, QColor(255, 0, 240), 100 }, BarCase { -0.01, 1, 0, QColor(255, 0, 0), 0 }));
 
+// A bar shortened for a small screen keeps its proportions, and what a screen reader hears of it.
+TEST(TimeBarFitted, ShowsTheSameShareOfItsShorterHeight)
+{
+    const auto bar = std::make_unique<ui::TimeBar>();
+    bar->display(0.5, 2);
+    bar->fitHeight(88);
+    const QWidget* drawn = bar->findChild<QWidget*>(QStringLiteral("Zeitbalken"));
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(bar->height(), 88);
+    EXPECT_EQ(drawn->height(), 44) << "half the time left, redrawn at once";
+    EXPECT_EQ(bar->percentLeft(), 50);
+    bar->display(0.25, 2);
+    EXPECT_EQ(drawn->height(), 22);
+    EXPECT_EQ(bar->percentLeft(), 25);
+    bar->fitHeight(500);
+    EXPECT_EQ(bar->height(), 220) << "never taller than 3300 twips";
+}
+
 } // namespace

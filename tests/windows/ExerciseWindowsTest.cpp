@@ -453,18 +453,27 @@ TEST_P(ExerciseWindows, ShowsEverythingOnTheScreenItOpensOn)
     EXPECT_LE(window->frameGeometry().width(), screen.width());
     EXPECT_LE(window->frameGeometry().height(), screen.height());
     QTest::mouseClick(startStop(), Qt::LeftButton);
-    QWidget* open = box(view().openBox);
-    const QRect shown = window->findChild<QScrollArea*>()
-        ? window->findChild<QScrollArea*>()->viewport()->rect()
-        : window->rect();
-    const QWidget* area
-        = window->findChild<QScrollArea*>() ? window->findChild<QScrollArea*>()->viewport() : window.get();
-    EXPECT_TRUE(shown.contains(QRect(open->mapTo(area, QPoint()), open->size())))
-        << "the open box is in view";
+    EXPECT_TRUE(testing_support::isInView(box(view().openBox))) << "the open box is in view";
     for (const char* name : { "Titel", "Text3", "StartStop", "Textschluss3", "Picture1", "imgJN_4" }) {
         QWidget* control = child(QString::fromLatin1(name));
         EXPECT_TRUE(!control || testing_support::canBeShownWhole(control))
             << name << " cannot be brought into view";
+    }
+}
+
+// Where the screen is too small for the whole window, only the task rows scroll: the title, the
+// time bar, the choice of difficulty, the level and the buttons stay on the screen all round.
+TEST_P(ExerciseWindows, KeepsItsControlsInViewWhileTheRowsScroll)
+{
+    QTest::mouseClick(startStop(), Qt::LeftButton);
+    const QRect screen = window->screen()->availableGeometry();
+    for (const char* name : { "Titel", "Text3", "Picture1", "Option1", "NrSeite", "StartStop", "Zurück" }) {
+        const QWidget* control = child(QString::fromUtf8(name));
+        if (!control)
+            continue;
+        EXPECT_FALSE(testing_support::scrolls(control)) << name << " can scroll out of view";
+        EXPECT_TRUE(screen.contains(QRect(control->mapToGlobal(QPoint()), control->size())))
+            << name << " is not on the screen";
     }
 }
 
