@@ -10,7 +10,7 @@ targets=("${@:2}")
 [ ${#targets[@]} -gt 0 ] || targets=(number_text settings score_log score_record_parser)
 build="$root/build/fuzz"
 
-CXX=clang++ "$root/tools/setup.sh" "$build" RelWithDebInfo \
+CXX=clang++ "$root/tools/setup.sh" everything "$build" RelWithDebInfo \
     -DMZ_LIBFUZZER=ON -DMZ_SANITIZE=ON -DMZ_BUILD_TESTS=OFF -DMZ_BUILD_BENCH=OFF
 for target in "${targets[@]}"; do
     echo "== fuzz_$target for $seconds s"

@@ -30,6 +30,8 @@ Announcer::Announcer(QWidget* window)
         return true;
     }();
     Q_UNUSED(accessibleInstalled);
+    setObjectName(QStringLiteral("Ansage"));
+    notice_->setObjectName(QStringLiteral("AnsageText"));
     setGeometry(0, 0, 0, 0);
     notice_->setGeometry(0, 0, 0, 0);
     notice_->hide();

@@ -6,6 +6,7 @@
 #include "app/progress/TeacherDialogs.h"
 #include "scores/LogNotices.h"
 #include "scores/ScoreLog.h"
+#include "ui/Announcer.h"
 #include "ui/FixedWindow.h"
 #include "ui/KeyButton.h"
 #include "ui/Labels.h"
@@ -14,6 +15,7 @@
 #include "ui/ScreenFit.h"
 #include "ui/WindowRole.h"
 
+#include <QAccessible>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -29,6 +31,7 @@
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace progress {
@@ -110,6 +113,36 @@ protected:
     }
 };
 
+// A table that, on taking the focus, tells screen readers which cell is current, so that they
+// read it with its column's title; Qt tells them only of the table.
+class CellReadingTableView final : public QTableView {
+public:
+    using QTableView::QTableView;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QTableView::focusInEvent(event);
+        QTimer::singleShot(0, this, [this] { tellCurrentCell(); });
+    }
+
+private:
+    void tellCurrentCell()
+    {
+        if (!hasFocus() || !currentIndex().isValid())
+            return;
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+        QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+        QAccessibleInterface* cell
+            = cells ? cells->cellAt(currentIndex().row(), currentIndex().column()) : nullptr;
+        if (!cell)
+            return;
+        QAccessibleEvent focused(this, QAccessible::Focus);
+        focused.setChild(table->indexOfChild(cell));
+        QAccessible::updateAccessibility(&focused);
+    }
+};
+
 } // namespace
 
 ProgressWindow::ProgressWindow(
@@ -126,6 +159,7 @@ ProgressWindow::ProgressWindow(
     palette.setColor(QPalette::Window, lightYellow);
     setPalette(palette);
     setAutoFillBackground(true);
+    announcer_ = new ui::Announcer(this);
     auto* content = new QWidget(this);
     buildWindow(content);
     showLog(request.log);
@@ -153,7 +187,7 @@ void ProgressWindow::buildWindow(QWidget* content)
     column->addWidget(levelView_);
     column->addWidget(perTaskView_);
 
-    tableView_ = new QTableView(this);
+    tableView_ = new CellReadingTableView(this);
     tableView_->setObjectName(QStringLiteral("tblUebersicht"));
     tableView_->setAccessibleName(QStringLiteral("Übersicht aller Übungen"));
     tableView_->setModel(&table_);
@@ -201,7 +235,12 @@ QWidget* ProgressWindow::buildHeading()
     exerciseChoice_->setMinimumWidth(columnWidths[SummaryTable::Exercise] + 60);
     exerciseChoice_->setPlaceholderText(QStringLiteral("keine Runden in dieser Datei"));
     choiceLabel->setBuddy(exerciseChoice_);
-    connect(exerciseChoice_, &QComboBox::currentIndexChanged, this, &ProgressWindow::showExercise);
+    // Filled with its signals blocked, so a change here is the reader's own: Orca does not say
+    // a closed list's new entry, so it is announced.
+    connect(exerciseChoice_, &QComboBox::currentIndexChanged, this, [this] {
+        showExercise();
+        announcer_->say(exerciseChoice_->currentText());
+    });
     row->addWidget(choiceLabel);
     row->addWidget(exerciseChoice_);
     return heading;
@@ -255,6 +294,9 @@ void ProgressWindow::showLog(const std::filesystem::path& log)
     for (const scores::RoundSeries& series : series_)
         rows.push_back({ exercises_[series.exercise].name, series.difficulty, scores::summarize(series) });
     table_.setRows(std::move(rows));
+    // A current cell from the start, for the screen reader to read when the table takes the focus.
+    if (table_.rowCount() > 0)
+        tableView_->setCurrentIndex(table_.index(0, 0));
 
     // A long path loses its middle on screen; the tooltip, the screen reader and the report have it whole.
     const QString fileText = QStringLiteral("Datei: ") + pathText(log);
@@ -302,6 +344,8 @@ void ProgressWindow::showExercise()
     replaceChart(*levelView_, makeLevelChart(rounds));
     replaceChart(*perTaskView_, makePerTaskChart(rounds));
     const QString exercise = rounds.name.isEmpty() ? QStringLiteral("keine Runden") : rounds.name;
+    // Read with the list's name when it takes the focus, which Orca does not do with its entry.
+    exerciseChoice_->setAccessibleDescription(rounds.name);
     levelView_->setAccessibleName(QStringLiteral("Erreichte Stufe je Runde: ") + exercise);
     levelView_->setAccessibleDescription(describeLevels(rounds));
     perTaskView_->setAccessibleName(QStringLiteral("Fehler und Sekunden je Aufgabe: ") + exercise);

@@ -17,6 +17,10 @@ class QPagedPaintDevice;
 class QPushButton;
 class QTableView;
 
+namespace ui {
+class Announcer;
+}
+
 namespace progress {
 
 class TeacherDialogs;
@@ -70,6 +74,7 @@ private:
     QTableView* tableView_ = nullptr;
     QPushButton* pdfButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
+    ui::Announcer* announcer_ = nullptr;
 };
 
 } // namespace progress

@@ -5,7 +5,8 @@ cost time, the time left, that the time ran out with the level, "richtig" with t
 new level with the new page's first task, and the summary after Stop; then, back in the main
 window, which records the score viewer shows when it opens and at Page Up, the round's record
 read by the arrow key as a sentence, and that Escape
-closes it and leaves the focus on the start picture. What Orca says is read from
+closes it and leaves the focus on the start picture; then, in "Verlauf", the exercise chosen and
+the table's current row when Tab reaches the table. What Orca says is read from
 its debug log, as the lines it sent to speech. Run by run_on_desktop.py; skipped (exit code 77)
 only where Orca cannot start."""
 
@@ -24,6 +25,7 @@ from screen_reader_hears_the_round import answer_to, german, open_box
 MAIN_TITLE = "Trelomat 6 - Version 2.0"
 MENU_ENTRY = "Addieren von Dezimalbrüchen"
 VIEWER_ENTRY = "Leistungen anzeigen"
+PROGRESS_ENTRY = "Verlauf anzeigen"
 EXERCISE_TITLE = "Addieren und Subtrahieren"
 ROWS_PER_PAGE = 5
 # Difficulty 1 gives a page 90 s; an early wrong answer takes 40 % of it.
@@ -144,6 +146,21 @@ def play(orca, program):
     tap("Escape")
     wait_for(lambda: not viewer.getState().contains(pyatspi.STATE_SHOWING), "Escape closing the viewer")
     orca.wait_for_speech(lambda said: said.startswith("Mathe-Zorpel 6"), "Orca saying where the focus went")
+
+    # "Verlauf": the chosen exercise is said with its list, and Tab into the table reads the
+    # current row from its first cell.
+    orca.forget()
+    press(find(main_window, pyatspi.ROLE_MENU_ITEM, PROGRESS_ENTRY))
+    orca.wait_for_speech(exactly(MENU_ENTRY), "Orca saying the exercise chosen in \"Verlauf\"")
+    progress = window(app, "Verlauf")
+    table = wait_for(lambda: find(progress, pyatspi.ROLE_TABLE, "Übersicht aller Übungen"), "the table")
+    orca.forget()
+    # The list, then the two charts, then the table.
+    tap("Tab")
+    tap("Tab")
+    tap("Tab")
+    wait_for(lambda: focused(table), "Tab reaching the table")
+    orca.wait_for_speech(exactly(MENU_ENTRY), "Orca reading the table's current row from its first cell")
 
 
 def find_named(root, words):

@@ -6,6 +6,7 @@
 #include "app/progress/TeacherDialogs.h"
 #include "drill/ScoreRecord.h"
 #include "scores/ScoreLog.h"
+#include "ui/Announcer.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -552,6 +553,31 @@ TEST_F(ProgressWindowTest, TableIsAnItemViewWithNamedColumnsForTheScreenReader)
         EXPECT_EQ(cells->columnDescription(column), columns[column]);
     EXPECT_EQ(cells->cellAt(2, 0)->text(QAccessible::Name), groessen);
     EXPECT_EQ(cells->cellAt(0, 5)->text(QAccessible::Name), "8");
+}
+
+// The exercise list is read with its entry when it takes the focus, and a new entry is said.
+TEST_F(ProgressWindowTest, TheChosenExerciseIsReadAndAChangeIsSaid)
+{
+    writeLog("score.txt", handMadeLog());
+    openOn("score.txt");
+    auto* choice = child<QComboBox>("cmbUebung");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(choice)->text(QAccessible::Description), addieren);
+    QTest::keyClick(choice, Qt::Key_Down);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(choice)->text(QAccessible::Description), groessen);
+    const auto* announcer = window->findChild<ui::Announcer*>();
+    ASSERT_NE(announcer, nullptr);
+    EXPECT_EQ(announcer->lastSaid(), groessen);
+}
+
+// A screen reader reads a table that takes the focus by its current cell (heard in the desktop
+// test with Orca), so there is one from the start.
+TEST_F(ProgressWindowTest, TheTableHasACurrentCellToBeReadFrom)
+{
+    writeLog("score.txt", handMadeLog());
+    openOn("score.txt");
+    const QModelIndex current = child<QTableView>("tblUebersicht")->currentIndex();
+    ASSERT_TRUE(current.isValid());
+    EXPECT_EQ(current.data().toString(), addieren);
 }
 
 TEST_F(ProgressWindowTest, KeepsOneSize)
