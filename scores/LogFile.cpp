@@ -170,7 +170,7 @@ struct OpenedLog {
 // opened just to be read may be missing.
 std::optional<OpenedLog> openFor(const fs::path& file, LockedLog::Use use)
 {
-    constexpr int appending = O_APPEND | O_CREAT | neverBlock;
+    constexpr int appending = O_APPEND | neverBlock;
     OpenedLog opened;
     if (use == LockedLog::Use::Read) {
         opened.descriptor = openDescriptor(file, O_RDONLY | neverBlock);
@@ -178,12 +178,12 @@ std::optional<OpenedLog> openFor(const fs::path& file, LockedLog::Use use)
         if (!opened.descriptor.isOpen() && namesNothing(errno))
             return std::nullopt;
     } else {
-        opened.descriptor = openDescriptor(file, O_RDWR | appending, newFileMode);
+        opened.descriptor = openCreatingShared(file, O_RDWR | appending);
         // A log that may not be written, or lies on a read-only mount, may still be read.
         if (!opened.descriptor.isOpen() && (errno == EACCES || errno == EROFS)) {
             const bool forAppending = use == LockedLog::Use::Append;
-            opened.descriptor
-                = openDescriptor(file, forAppending ? O_WRONLY | appending : O_RDONLY | neverBlock);
+            opened.descriptor = forAppending ? openCreatingShared(file, O_WRONLY | appending)
+                                             : openDescriptor(file, O_RDONLY | neverBlock);
             opened.writable = forAppending;
             if (!opened.descriptor.isOpen() && namesNothing(errno))
                 throwLogFailure("open", EACCES); // a log that may not be created
@@ -264,9 +264,8 @@ void createFileIfMissing(const fs::path& path)
 {
     if (regularFileStatus(path))
         return;
-    const FileDescriptor created
-        = openDescriptor(path, O_WRONLY | O_CREAT | O_EXCL | neverBlock, newFileMode);
-    if (!created.isOpen() && errno != EEXIST)
+    const FileDescriptor created = openCreatingShared(path, O_WRONLY | neverBlock);
+    if (!created.isOpen())
         throwLogFailure("open");
 }
 
