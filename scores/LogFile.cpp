@@ -346,16 +346,17 @@ void LockedLog::appendDurably(std::string_view bytes)
     }
 }
 
-void LockedLog::replaceByTail(std::uint64_t offset, const std::function<void()>& beforeRename)
+void LockedLog::rewrite(int source, std::uint64_t start, std::uint64_t end, std::string_view after,
+    const std::function<void()>& emptied)
 {
-    TemporaryFile replacement(path_);
-    copyRange(descriptor_.get(), offset, size(), replacement.descriptor());
-    giveAccessTo(replacement.descriptor());
-    replacement.sync();
-    if (beforeRename)
-        beforeRename();
-    replacement.renameOver(path_);
-    syncFolder(folderOf(path_), replacement.descriptor());
+    // Opened for appending, the log takes every write at its end: at its start once empty.
+    if (::ftruncate(descriptor_.get(), 0) != 0)
+        throwLogFailure("empty the log");
+    if (emptied)
+        emptied();
+    copyRange(source, start, end, descriptor_.get());
+    writeAll(descriptor_.get(), after);
+    syncData(descriptor_.get());
 }
 
 void LockedLog::removeLeftoverReplacements(const std::string& besideName) const
@@ -378,9 +379,9 @@ FileIdentity LockedLog::identity() const
 
 void LockedLog::giveAccessTo(int descriptor) const { giveAccessOf(descriptor_.get(), descriptor); }
 
-void LockedLog::copyHeadTo(std::uint64_t end, int descriptor) const
+void LockedLog::copyTo(std::uint64_t start, std::uint64_t end, int descriptor) const
 {
-    copyRange(descriptor_.get(), 0, end, descriptor);
+    copyRange(descriptor_.get(), start, end, descriptor);
 }
 
 std::optional<OpenFile> OpenFile::open(const fs::path& path, int access)

@@ -152,7 +152,7 @@ std::optional<LogFailure> readHistory(
             }
         }
         if (log)
-            forEachRecordOf(*log, take);
+            forEachRecordOf(LogAsCut(*log), take);
     });
 }
 
@@ -209,12 +209,22 @@ ViewerWork readAndCut(
         std::optional<LockedLog> log = LockedLog::open(file, LockedLog::Use::ReadAndCut, patience);
         if (!log)
             return;
-        work.writing = writeWaiting(*log, path, waiting);
-        const std::vector<RecordLine> lines = newestRecordLines(*log, recordsTheViewerReads);
-        work.reading.records = recordsOf(*log, lines);
-        // A copy that may not write the log never cuts it: the new log would be its own, and
-        // the other accounts locked out of it.
-        if (log->isExclusive() && log->isWritable()) {
+        // A copy that may not write the log never cuts it, nor finishes a cut: it shows the log
+        // as the cut leaves it.
+        const bool mayCut = log->isExclusive() && log->isWritable();
+        std::optional<LogFailure> unfinished;
+        if (mayCut)
+            unfinished
+                = reportingFailure("cannot finish the cut of", path, [&] { finishStoppedRewrite(*log); });
+        // Records that wait would come before kept ones: they wait on.
+        if (!unfinished)
+            work.writing = writeWaiting(*log, path, waiting);
+        else if (!waiting.empty())
+            work.writing = unfinished;
+        const LogAsCut shown(*log);
+        const std::vector<RecordLine> lines = newestRecordLines(shown, recordsTheViewerReads);
+        work.reading.records = recordsOf(shown, lines);
+        if (mayCut && !unfinished) {
             log->removeLeftoverReplacements(archiveFileName);
             work.reading.cutFailure = cutIfLong(*log, lines);
         }
@@ -249,6 +259,8 @@ LogOutcome appendScoreRecords(
         const fs::path file = followLinks(path);
         createParentFolders(file);
         std::optional<LockedLog> log = LockedLog::open(file, LockedLog::Use::Append, patience);
+        // A record appended to a log a stopped cut left half written would come before kept ones.
+        finishStoppedRewrite(*log);
         appendTo(*log, records);
     }) };
 }
@@ -259,8 +271,10 @@ LogReading readScoreRecords(const fs::path& path, std::size_t newest, std::chron
     reading.failure = reportingFailure("cannot read", path, [&] {
         const std::optional<LockedLog> log
             = LockedLog::open(followLinks(path), LockedLog::Use::Read, patience);
-        if (log)
-            reading.records = recordsOf(*log, newestRecordLines(*log, newest));
+        if (log) {
+            const LogAsCut shown(*log);
+            reading.records = recordsOf(shown, newestRecordLines(shown, newest));
+        }
     });
     return reading;
 }
