@@ -359,6 +359,13 @@ void LockedLog::rewrite(int source, std::uint64_t start, std::uint64_t end, std:
     syncData(descriptor_.get());
 }
 
+void LockedLog::empty()
+{
+    if (::ftruncate(descriptor_.get(), 0) != 0)
+        throwLogFailure("ftruncate");
+    syncData(descriptor_.get());
+}
+
 void LockedLog::removeLeftoverReplacements(const std::string& besideName) const
 {
     const std::string logName = path_.filename().string();

@@ -144,6 +144,9 @@ public:
     void rewrite(int source, std::uint64_t start, std::uint64_t end, std::string_view after,
         const std::function<void()>& emptied = {});
 
+    // Empties the file and waits until that is on the disk.
+    void empty();
+
     // Removes the temporary files copies left behind when they were killed during a cut (a new
     // log, as older copies wrote one, and a new archive beside it, `besideName`). Under the exclusive lock no
     // other copy is in the middle of one. A folder that cannot be listed is left alone.

@@ -40,6 +40,13 @@ std::string fileAndReason(
         + reasonText(failure.problem());
 }
 
+std::string notInTheLogText(std::size_t count)
+{
+    if (count == 1)
+        return "Ein Ergebnis ist noch nicht in der Ergebnisdatei.";
+    return std::to_string(count) + " Ergebnisse sind noch nicht in der Ergebnisdatei.";
+}
+
 } // namespace
 
 std::string waitingCountText(std::size_t count)
@@ -54,6 +61,25 @@ std::string waitingNotice(std::size_t count, const LogFailure& failure, const fs
     return waitingCountText(count) + fileAndReason(failure, log)
         + "\nDas Programm versucht es nach der nächsten Runde, beim Anzeigen der Leistungen und beim "
           "Beenden noch einmal.";
+}
+
+std::string spooledNotice(
+    std::size_t count, const LogFailure& failure, const fs::path& log, const fs::path& spool)
+{
+    return notInTheLogText(count) + fileAndReason(failure, log)
+        + "\nZwischenspeicher: " + printableText(spool.string(), longestPathShown) + "\n"
+        + (count == 1 ? "Es ist dort gesichert. Das Programm trägt es nach"
+                      : "Sie sind dort gesichert. Das Programm trägt sie nach")
+        + ", sobald die Ergebnisdatei frei ist: nach der nächsten Runde, beim Anzeigen der Leistungen, "
+          "jede Minute und spätestens beim nächsten Start.";
+}
+
+std::string spooledAtTheEndNotice(std::size_t count, const fs::path& log, const fs::path& spool)
+{
+    return notInTheLogText(count) + "\nErgebnisdatei: " + printableText(log.string(), longestPathShown)
+        + "\nZwischenspeicher: " + printableText(spool.string(), longestPathShown)
+        + (count == 1 ? "\nEs ist dort gesichert und wird beim nächsten Start nachgetragen."
+                      : "\nSie sind dort gesichert und werden beim nächsten Start nachgetragen.");
 }
 
 std::string lostNotice(
