@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 #include <vector>
@@ -56,8 +57,13 @@ public:
 
     const QString& scoreDirectory() const { return scoreDirectory_; }
 
+    // How often waiting records are tried again while the window is shown.
+    static constexpr int waitingRecordsRetryMilliseconds = 60'000;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void returnToLastPlace();
@@ -79,6 +85,7 @@ private:
     void showHelp();
     void quitFromMenu();
     void sayFarewellAndEnd();
+    void retryWaitingRecords();
 
     ShellServices services_;
     std::vector<QPointer<ui::ExerciseWindow>> windows_; // one per catalogue entry, while it exists
@@ -93,6 +100,7 @@ private:
     ScoreViewer* picErgebnis_ = nullptr; // the viewer, once opened
     QAction* mnuZeit_ = nullptr;
     QString scoreDirectory_;
+    QTimer* waitingRecordsTimer_ = nullptr; // runs while the window is shown
 };
 
 } // namespace app

@@ -6,10 +6,12 @@
 #include "ui/ProgramName.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QStandardPaths>
 
 #include <chrono>
+#include <utility>
 
 namespace app {
 
@@ -54,6 +56,23 @@ Program::Program()
 }
 
 Program::~Program() { QCoreApplication::removeTranslator(&toolkitGerman_); }
+
+std::filesystem::path Program::spoolFile()
+{
+    return std::filesystem::path(QFile::encodeName(appDataFolder()).toStdString()) / scores::spoolFileName;
+}
+
+// The farewell waits for its box to be closed; a second signal ends the program at once, as
+// what waits is on the disk by then.
+void Program::endAsTheCloseBoxDoes()
+{
+    if (std::exchange(terminating_, true)) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    if (mainWindow_)
+        mainWindow_->close();
+}
 
 void Program::start() { mainWindow_->start(); }
 

@@ -367,6 +367,8 @@ std::vector<std::string> ScoreKeeper::waiting() const
     return records;
 }
 
+bool ScoreKeeper::anyWaiting() const { return !waiting_.empty() || (spool_ && spool_->holdsAnything()); }
+
 ViewerReading ScoreKeeper::openForViewer()
 {
     if (spool_)

@@ -126,6 +126,8 @@ public:
 
     // The records that wait, in the spool and in memory, oldest first.
     std::vector<std::string> waiting() const;
+    // Whether any record waits, without reading the spool: cheap enough for a timer.
+    bool anyWaiting() const;
     // German, for the pupil: how many records wait, why, and where (empty when none).
     std::string waitingNotice() const;
     // German, for the program's end: the records that go lost and why, or, where they wait in the
