@@ -326,11 +326,24 @@ void Hauptseite::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+// What the end keeps: the window's place, and the records that wait, which get a last try; true
+// when none is left.
+bool Hauptseite::keepPlaceAndWriteWhatWaits()
+{
+    keepWindowPlace(isVisible() ? frameGeometry().topLeft() : frameBeforeHiding_);
+    return services_.scoreLog.retry();
+}
+
+void Hauptseite::endWithoutAWord()
+{
+    keepPlaceAndWriteWhatWaits();
+    services_.endProgram();
+}
+
 // Records that could not be written get a last try; the pupil is told of any still left.
 void Hauptseite::sayFarewellAndEnd()
 {
-    keepWindowPlace(isVisible() ? frameGeometry().topLeft() : frameBeforeHiding_);
-    if (!services_.scoreLog.retry())
+    if (!keepPlaceAndWriteWhatWaits())
         services_.dialogs.inform(QString::fromStdString(services_.scoreLog.lostNotice()));
     hideViewer();
     picBild_->show();

@@ -48,6 +48,10 @@ public:
 
     // Program start: the start-up work, then the window.
     void start();
+    // Ends the program as the close box does (the window's place kept, the waiting records tried
+    // once more, in the spool they stay for the next start), but without a box to wait for: for
+    // SIGTERM and SIGHUP, which come when nobody may be there to close one.
+    void endWithoutAWord();
     // The start-up work: settings file, score log path, timing switch, score log. It runs at
     // program start and whenever an exercise window hands back, never on the window system's
     // own activations, so a message box closing leaves an open viewer alone.
@@ -85,6 +89,7 @@ private:
     void showHelp();
     void quitFromMenu();
     void sayFarewellAndEnd();
+    bool keepPlaceAndWriteWhatWaits();
     void retryWaitingRecords();
 
     ShellServices services_;

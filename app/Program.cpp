@@ -11,7 +11,6 @@
 #include <QStandardPaths>
 
 #include <chrono>
-#include <utility>
 
 namespace app {
 
@@ -62,16 +61,10 @@ std::filesystem::path Program::spoolFile()
     return std::filesystem::path(QFile::encodeName(appDataFolder()).toStdString()) / scores::spoolFileName;
 }
 
-// The farewell waits for its box to be closed; a second signal ends the program at once, as
-// what waits is on the disk by then.
 void Program::endAsTheCloseBoxDoes()
 {
-    if (std::exchange(terminating_, true)) {
-        QCoreApplication::exit(0);
-        return;
-    }
     if (mainWindow_)
-        mainWindow_->close();
+        mainWindow_->endWithoutAWord();
 }
 
 void Program::start() { mainWindow_->start(); }

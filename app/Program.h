@@ -44,9 +44,8 @@ private:
     ui::QtPrinter printer_;
     ProgressModule progress_;
     std::unique_ptr<Hauptseite> mainWindow_;
-    // SIGTERM and SIGHUP close the main window as its close box does.
+    // SIGTERM and SIGHUP end the program as the main window's close box does, without a box.
     TerminationSignals terminationSignals_ { [this] { endAsTheCloseBoxDoes(); } };
-    bool terminating_ = false;
 
     static std::filesystem::path spoolFile();
     void endAsTheCloseBoxDoes();

@@ -612,6 +612,23 @@ TEST_F(HauptseiteTest, AtTheStartWaitingRecordsGoIn)
     EXPECT_EQ(testing_support::recordsIn(defaultLog()), std::vector<std::string> { "Runde 0" });
 }
 
+// SIGTERM and SIGHUP end the program as the close box does, but without a box to wait for:
+// the records that wait get their last try, and the window's place is kept.
+TEST_F(HauptseiteTest, EndingOnASignalWritesWhatWaitsWithoutABox)
+{
+    startWindow();
+    services.session.scoreFilePath = "/proc/mz/score.txt";
+    scoreLog.append("Runde 0");
+    services.session.scoreFilePath = defaultLog();
+
+    window->endWithoutAWord();
+
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_TRUE(dialogs.informed.isEmpty());
+    EXPECT_EQ(testing_support::recordsIn(defaultLog()), std::vector<std::string> { "Runde 0" });
+    EXPECT_FALSE(scoreLog.anyWaiting());
+}
+
 TEST_F(HauptseiteTest, EndingTheProgramRunsNoHandlerOfAnExerciseWindow)
 {
     startWindow();
