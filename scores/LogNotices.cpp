@@ -66,12 +66,12 @@ std::string waitingNotice(std::size_t count, const LogFailure& failure, const fs
 std::string spooledNotice(
     std::size_t count, const LogFailure& failure, const fs::path& log, const fs::path& spool)
 {
-    return notInTheLogText(count) + fileAndReason(failure, log)
-        + "\nZwischenspeicher: " + printableText(spool.string(), longestPathShown) + "\n"
-        + (count == 1 ? "Es ist dort gesichert. Das Programm trägt es nach"
-                      : "Sie sind dort gesichert. Das Programm trägt sie nach")
-        + ", sobald die Ergebnisdatei frei ist: nach der nächsten Runde, beim Anzeigen der Leistungen, "
-          "jede Minute und spätestens beim nächsten Start.";
+    const std::string what = count == 1
+        ? "Ein Ergebnis ist noch nicht in der Ergebnisdatei und wird nachgetragen, sobald es geht."
+        : std::to_string(count)
+            + " Ergebnisse sind noch nicht in der Ergebnisdatei und werden nachgetragen, sobald es geht.";
+    return what + fileAndReason(failure, log)
+        + "\nBis dahin gesichert in: " + printableText(spool.string(), longestPathShown);
 }
 
 std::string spooledAtTheEndNotice(std::size_t count, const fs::path& log, const fs::path& spool)

@@ -68,11 +68,7 @@ TEST_F(ScoreSpoolFiles, ARecordTheBusyLogCannotTakeWaitsInThePupilsSpoolOnTheDis
     EXPECT_EQ(bytesOf(logPath()), "\"alt\"\r\n");
     EXPECT_EQ(keeper.waiting(), std::vector<std::string> { "Runde 1" });
     const std::string notice = keeper.waitingNotice();
-    EXPECT_TRUE(notice.starts_with("Ein Ergebnis ist noch nicht in der Ergebnisdatei.\nErgebnisdatei: "))
-        << notice;
-    EXPECT_NE(notice.find("\nSie ist gerade von einem anderen Programm gesperrt.\nZwischenspeicher: "),
-        std::string::npos)
-        << notice;
+    EXPECT_EQ(notice, spooledNotice(1, LogFailure(LogProblem::Busy, "flock"), logPath(), spoolPath()));
 
     otherCopy.reset();
     keeper.append("Runde 2");
@@ -214,12 +210,13 @@ TEST(SpoolNotices, SayWhereTheRecordsWaitAndWhenTheyAreWritten)
     const LogFailure busy(LogProblem::Busy, "flock: held by another copy");
 
     EXPECT_EQ(spooledNotice(1, busy, "/srv/klasse/score.txt", "/home/anna/.local/share/mathezorpel/x.txt"),
-        "Ein Ergebnis ist noch nicht in der Ergebnisdatei.\n"
+        "Ein Ergebnis ist noch nicht in der Ergebnisdatei und wird nachgetragen, sobald es geht.\n"
         "Ergebnisdatei: /srv/klasse/score.txt\n"
         "Sie ist gerade von einem anderen Programm gesperrt.\n"
-        "Zwischenspeicher: /home/anna/.local/share/mathezorpel/x.txt\n"
-        "Es ist dort gesichert. Das Programm trägt es nach, sobald die Ergebnisdatei frei ist: nach der "
-        "nächsten Runde, beim Anzeigen der Leistungen, jede Minute und spätestens beim nächsten Start.");
+        "Bis dahin gesichert in: /home/anna/.local/share/mathezorpel/x.txt");
+    EXPECT_TRUE(spooledNotice(2, busy, "score.txt", "x.txt")
+                    .starts_with("2 Ergebnisse sind noch nicht in der Ergebnisdatei und werden nachgetragen, "
+                                 "sobald es geht.\n"));
     EXPECT_EQ(spooledAtTheEndNotice(3, "/srv/klasse/score.txt", "/home/anna/x.txt"),
         "3 Ergebnisse sind noch nicht in der Ergebnisdatei.\n"
         "Ergebnisdatei: /srv/klasse/score.txt\n"
