@@ -71,6 +71,10 @@ Hauptseite::Hauptseite(ShellServices services)
     buildMenu();
     fitToScreen();
     setFixedSize(sizeHint());
+    waitingRecordsTimer_ = new QTimer(this);
+    waitingRecordsTimer_->setObjectName(QStringLiteral("waitingRecordsTimer"));
+    waitingRecordsTimer_->setInterval(waitingRecordsRetryMilliseconds);
+    connect(waitingRecordsTimer_, &QTimer::timeout, this, &Hauptseite::retryWaitingRecords);
 }
 
 // The exercise windows have no parent, so that each is a window of its own; they go with
@@ -168,6 +172,8 @@ void Hauptseite::buildMenu()
 void Hauptseite::start()
 {
     readSettingsAndReset();
+    // Records an earlier run could not write go in now, where the settings put the log.
+    services_.scoreLog.retry();
     returnToLastPlace();
     show();
 }
@@ -295,17 +301,49 @@ void Hauptseite::quitFromMenu()
     close();
 }
 
+void Hauptseite::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    waitingRecordsTimer_->start();
+}
+
+void Hauptseite::hideEvent(QHideEvent* event)
+{
+    QMainWindow::hideEvent(event);
+    waitingRecordsTimer_->stop();
+}
+
+// Quietly: the pupil was told when the records began to wait, and is told at the end.
+void Hauptseite::retryWaitingRecords()
+{
+    if (services_.scoreLog.anyWaiting())
+        services_.scoreLog.retry();
+}
+
 void Hauptseite::closeEvent(QCloseEvent* event)
 {
     sayFarewellAndEnd();
     event->accept();
 }
 
+// What the end keeps: the window's place, and the records that wait, which get a last try; true
+// when none is left.
+bool Hauptseite::keepPlaceAndWriteWhatWaits()
+{
+    keepWindowPlace(isVisible() ? frameGeometry().topLeft() : frameBeforeHiding_);
+    return services_.scoreLog.retry();
+}
+
+void Hauptseite::endWithoutAWord()
+{
+    keepPlaceAndWriteWhatWaits();
+    services_.endProgram();
+}
+
 // Records that could not be written get a last try; the pupil is told of any still left.
 void Hauptseite::sayFarewellAndEnd()
 {
-    keepWindowPlace(isVisible() ? frameGeometry().topLeft() : frameBeforeHiding_);
-    if (!services_.scoreLog.retry())
+    if (!keepPlaceAndWriteWhatWaits())
         services_.dialogs.inform(QString::fromStdString(services_.scoreLog.lostNotice()));
     hideViewer();
     picBild_->show();

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 #include <vector>
@@ -47,6 +48,10 @@ public:
 
     // Program start: the start-up work, then the window.
     void start();
+    // Ends the program as the close box does (the window's place kept, the waiting records tried
+    // once more, in the spool they stay for the next start), but without a box to wait for: for
+    // SIGTERM and SIGHUP, which come when nobody may be there to close one.
+    void endWithoutAWord();
     // The start-up work: settings file, score log path, timing switch, score log. It runs at
     // program start and whenever an exercise window hands back, never on the window system's
     // own activations, so a message box closing leaves an open viewer alone.
@@ -56,8 +61,13 @@ public:
 
     const QString& scoreDirectory() const { return scoreDirectory_; }
 
+    // How often waiting records are tried again while the window is shown.
+    static constexpr int waitingRecordsRetryMilliseconds = 60'000;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void returnToLastPlace();
@@ -79,6 +89,8 @@ private:
     void showHelp();
     void quitFromMenu();
     void sayFarewellAndEnd();
+    bool keepPlaceAndWriteWhatWaits();
+    void retryWaitingRecords();
 
     ShellServices services_;
     std::vector<QPointer<ui::ExerciseWindow>> windows_; // one per catalogue entry, while it exists
@@ -93,6 +105,7 @@ private:
     ScoreViewer* picErgebnis_ = nullptr; // the viewer, once opened
     QAction* mnuZeit_ = nullptr;
     QString scoreDirectory_;
+    QTimer* waitingRecordsTimer_ = nullptr; // runs while the window is shown
 };
 
 } // namespace app

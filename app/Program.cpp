@@ -6,6 +6,7 @@
 #include "ui/ProgramName.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QStandardPaths>
 
@@ -54,6 +55,17 @@ Program::Program()
 }
 
 Program::~Program() { QCoreApplication::removeTranslator(&toolkitGerman_); }
+
+std::filesystem::path Program::spoolFile()
+{
+    return std::filesystem::path(QFile::encodeName(appDataFolder()).toStdString()) / scores::spoolFileName;
+}
+
+void Program::endAsTheCloseBoxDoes()
+{
+    if (mainWindow_)
+        mainWindow_->endWithoutAWord();
+}
 
 void Program::start() { mainWindow_->start(); }
 

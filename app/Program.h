@@ -2,6 +2,7 @@
 
 #include "app/ProgressModule.h"
 #include "app/ReportingScoreSink.h"
+#include "app/TerminationSignals.h"
 #include "drill/Clock.h"
 #include "drill/Session.h"
 #include "scores/ScoreLog.h"
@@ -10,6 +11,7 @@
 
 #include <QTranslator>
 
+#include <filesystem>
 #include <memory>
 
 namespace app {
@@ -35,12 +37,18 @@ private:
     drill::SteadyClock clock_;
     drill::SystemDate date_;
     drill::Session session_;
-    scores::ScoreKeeper scoreLog_ { session_.scoreFilePath };
+    // What the log cannot take at once waits in the pupil's data folder.
+    scores::ScoreKeeper scoreLog_ { session_.scoreFilePath, spoolFile() };
     ui::MessageBoxDialogs dialogs_;
     ReportingScoreSink scores_ { scoreLog_, dialogs_ };
     ui::QtPrinter printer_;
     ProgressModule progress_;
     std::unique_ptr<Hauptseite> mainWindow_;
+    // SIGTERM and SIGHUP end the program as the main window's close box does, without a box.
+    TerminationSignals terminationSignals_ { [this] { endAsTheCloseBoxDoes(); } };
+
+    static std::filesystem::path spoolFile();
+    void endAsTheCloseBoxDoes();
 };
 
 } // namespace app

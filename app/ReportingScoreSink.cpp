@@ -15,7 +15,7 @@ ReportingScoreSink::ReportingScoreSink(scores::ScoreKeeper& keeper, ui::Dialogs&
 void ReportingScoreSink::append(const std::string& record)
 {
     keeper_.append(record);
-    if (!keeper_.waiting().empty())
+    if (keeper_.anyWaiting())
         QTimer::singleShot(0, this, &ReportingScoreSink::tellWhyRecordsWait);
 }
 

@@ -100,6 +100,25 @@ void copyExtendedAttributes(int from, int to)
     }
 }
 
+// A folder the file's group may write is shared by that group: the file is the group's to write
+// too. A file the folder gave an access list of its own (a default list) keeps what the list
+// grants, as a new mode would change its mask. Best effort: the file is ours, and a file that
+// stays private still holds the records.
+void shareWithFoldersGroup(int descriptor, const fs::path& folder)
+{
+    constexpr mode_t groupReadWrite = S_IRGRP | S_IWGRP;
+    struct stat folderStatus = {};
+    struct stat file = {};
+    if (::stat(folder.c_str(), &folderStatus) != 0 || ::fstat(descriptor, &file) != 0)
+        return;
+    if ((folderStatus.st_mode & S_IWGRP) == 0 || file.st_gid != folderStatus.st_gid
+        || (file.st_mode & groupReadWrite) == groupReadWrite)
+        return;
+    if (::fgetxattr(descriptor, "system.posix_acl_access", nullptr, 0) >= 0)
+        return;
+    ::fchmod(descriptor, (file.st_mode & permissionBits) | groupReadWrite);
+}
+
 } // namespace
 
 void throwNotARegularFile() { throw LogFailure(LogProblem::NotARegularFile, "not a regular file"); }
@@ -111,6 +130,26 @@ FileDescriptor openDescriptor(const fs::path& path, int flags, mode_t mode)
         descriptor = ::open(path.c_str(), flags, mode);
     } while (descriptor < 0 && errno == EINTR);
     return FileDescriptor(descriptor);
+}
+
+FileDescriptor openCreatingShared(const fs::path& path, int flags)
+{
+    flags &= ~(O_CREAT | O_EXCL);
+    // Another copy may make the file between the two calls: it is opened then.
+    constexpr int tries = 3;
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        FileDescriptor opened = openDescriptor(path, flags);
+        if (opened.isOpen() || errno != ENOENT)
+            return opened;
+        FileDescriptor created = openDescriptor(path, flags | O_CREAT | O_EXCL, newFileMode);
+        if (created.isOpen()) {
+            shareWithFoldersGroup(created.get(), folderOf(path));
+            return created;
+        }
+        if (errno != EEXIST)
+            return created;
+    }
+    return openDescriptor(path, flags | O_CREAT, newFileMode);
 }
 
 struct stat statusOf(int descriptor)

@@ -24,6 +24,11 @@ inline constexpr mode_t permissionBits = 07777;
 [[noreturn]] void throwNotARegularFile();
 
 FileDescriptor openDescriptor(const std::filesystem::path& path, int flags, mode_t mode = 0);
+// Opens the file with `flags`, creating it when missing (newFileMode, less the umask). A file it
+// creates in a folder that the file's group may write is made readable and writable for that
+// group whatever the umask, so that a log a pupil starts in a class folder is the class's log.
+// On failure errno tells why.
+FileDescriptor openCreatingShared(const std::filesystem::path& path, int flags);
 struct stat statusOf(int descriptor);
 // Something may have taken the file's place between a look at the path and the open.
 void requireRegularFile(const FileDescriptor& descriptor);

@@ -170,7 +170,7 @@ struct OpenedLog {
 // opened just to be read may be missing.
 std::optional<OpenedLog> openFor(const fs::path& file, LockedLog::Use use)
 {
-    constexpr int appending = O_APPEND | O_CREAT | neverBlock;
+    constexpr int appending = O_APPEND | neverBlock;
     OpenedLog opened;
     if (use == LockedLog::Use::Read) {
         opened.descriptor = openDescriptor(file, O_RDONLY | neverBlock);
@@ -178,12 +178,12 @@ std::optional<OpenedLog> openFor(const fs::path& file, LockedLog::Use use)
         if (!opened.descriptor.isOpen() && namesNothing(errno))
             return std::nullopt;
     } else {
-        opened.descriptor = openDescriptor(file, O_RDWR | appending, newFileMode);
+        opened.descriptor = openCreatingShared(file, O_RDWR | appending);
         // A log that may not be written, or lies on a read-only mount, may still be read.
         if (!opened.descriptor.isOpen() && (errno == EACCES || errno == EROFS)) {
             const bool forAppending = use == LockedLog::Use::Append;
-            opened.descriptor
-                = openDescriptor(file, forAppending ? O_WRONLY | appending : O_RDONLY | neverBlock);
+            opened.descriptor = forAppending ? openCreatingShared(file, O_WRONLY | appending)
+                                             : openDescriptor(file, O_RDONLY | neverBlock);
             opened.writable = forAppending;
             if (!opened.descriptor.isOpen() && namesNothing(errno))
                 throwLogFailure("open", EACCES); // a log that may not be created
@@ -264,9 +264,8 @@ void createFileIfMissing(const fs::path& path)
 {
     if (regularFileStatus(path))
         return;
-    const FileDescriptor created
-        = openDescriptor(path, O_WRONLY | O_CREAT | O_EXCL | neverBlock, newFileMode);
-    if (!created.isOpen() && errno != EEXIST)
+    const FileDescriptor created = openCreatingShared(path, O_WRONLY | neverBlock);
+    if (!created.isOpen())
         throwLogFailure("open");
 }
 
@@ -347,16 +346,24 @@ void LockedLog::appendDurably(std::string_view bytes)
     }
 }
 
-void LockedLog::replaceByTail(std::uint64_t offset, const std::function<void()>& beforeRename)
+void LockedLog::rewrite(int source, std::uint64_t start, std::uint64_t end, std::string_view after,
+    const std::function<void()>& emptied)
 {
-    TemporaryFile replacement(path_);
-    copyRange(descriptor_.get(), offset, size(), replacement.descriptor());
-    giveAccessTo(replacement.descriptor());
-    replacement.sync();
-    if (beforeRename)
-        beforeRename();
-    replacement.renameOver(path_);
-    syncFolder(folderOf(path_), replacement.descriptor());
+    // Opened for appending, the log takes every write at its end: at its start once empty.
+    if (::ftruncate(descriptor_.get(), 0) != 0)
+        throwLogFailure("empty the log");
+    if (emptied)
+        emptied();
+    copyRange(source, start, end, descriptor_.get());
+    writeAll(descriptor_.get(), after);
+    syncData(descriptor_.get());
+}
+
+void LockedLog::empty()
+{
+    if (::ftruncate(descriptor_.get(), 0) != 0)
+        throwLogFailure("ftruncate");
+    syncData(descriptor_.get());
 }
 
 void LockedLog::removeLeftoverReplacements(const std::string& besideName) const
@@ -379,9 +386,9 @@ FileIdentity LockedLog::identity() const
 
 void LockedLog::giveAccessTo(int descriptor) const { giveAccessOf(descriptor_.get(), descriptor); }
 
-void LockedLog::copyHeadTo(std::uint64_t end, int descriptor) const
+void LockedLog::copyTo(std::uint64_t start, std::uint64_t end, int descriptor) const
 {
-    copyRange(descriptor_.get(), 0, end, descriptor);
+    copyRange(descriptor_.get(), start, end, descriptor);
 }
 
 std::optional<OpenFile> OpenFile::open(const fs::path& path, int access)

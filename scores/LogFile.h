@@ -104,8 +104,9 @@ private:
 // Every copy that may write the log can open and lock it, whatever it may do with the folder,
 // and network file systems (NFS with its lock manager, NFS v4, SMB) carry such a lock to every
 // machine. All reading and writing goes through the locked descriptor, as SMB requires. A cut
-// renames a new file over the log, so after the lock is taken the path is checked to still
-// name the locked file; if not, the new one is opened and locked instead.
+// rewrites the log in place, but older copies renamed a new file over it, so after the lock is
+// taken the path is checked to still name the locked file; if not, the new one is opened and
+// locked instead.
 class LockedLog final : public PositionedBytes {
 public:
     enum class Use {
@@ -136,24 +137,26 @@ public:
     // written (one line on standard error), so that they are never written twice.
     void appendDurably(std::string_view bytes);
 
-    // Replaces the log by its bytes from `offset` on, copied as they are. The new file is
-    // written under a unique name beside it, readable by its writer alone until it is
-    // complete; it takes the log's group, mode, access lists and other extended attributes
-    // (and its owner, where the system allows) before it is flushed and renamed over the log.
-    // `beforeRename` runs once the new file is on the disk; should it throw, or the group or an
-    // attribute not carry over, the log is left as it was. Needs the exclusive lock.
-    void replaceByTail(std::uint64_t offset, const std::function<void()>& beforeRename = {});
+    // Empties the log and writes into it the bytes of `source` from `start` to `end`, then
+    // `after`, and waits until they are on the disk. The log stays the same file: its owner,
+    // group, mode, access lists, extended attributes and hard links do not change. `emptied`
+    // runs once the log is empty. Needs the exclusive lock and a log open for writing.
+    void rewrite(int source, std::uint64_t start, std::uint64_t end, std::string_view after,
+        const std::function<void()>& emptied = {});
 
-    // Removes the temporary files copies left behind when they were killed during a cut (of
-    // the log, and of a new archive beside it, `besideName`). Under the exclusive lock no other
-    // copy is in the middle of one. A folder that cannot be listed is left alone.
+    // Empties the file and waits until that is on the disk.
+    void empty();
+
+    // Removes the temporary files copies left behind when they were killed during a cut (a new
+    // log, as older copies wrote one, and a new archive beside it, `besideName`). Under the exclusive lock no
+    // other copy is in the middle of one. A folder that cannot be listed is left alone.
     void removeLeftoverReplacements(const std::string& besideName = {}) const;
 
     FileIdentity identity() const;
-    // Gives another file the log's group, mode and access lists, as the cut's new file gets them.
+    // Gives another file the log's group, mode and access lists.
     void giveAccessTo(int descriptor) const;
-    // Writes the log's bytes before `end` to the descriptor's position.
-    void copyHeadTo(std::uint64_t end, int descriptor) const;
+    // Writes the log's bytes from `start` to `end` to the descriptor's position.
+    void copyTo(std::uint64_t start, std::uint64_t end, int descriptor) const;
 
 private:
     LockedLog(std::filesystem::path path, FileDescriptor descriptor, bool writable, bool exclusive);

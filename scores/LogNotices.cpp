@@ -40,6 +40,13 @@ std::string fileAndReason(
         + reasonText(failure.problem());
 }
 
+std::string notInTheLogText(std::size_t count)
+{
+    if (count == 1)
+        return "Ein Ergebnis ist noch nicht in der Ergebnisdatei.";
+    return std::to_string(count) + " Ergebnisse sind noch nicht in der Ergebnisdatei.";
+}
+
 } // namespace
 
 std::string waitingCountText(std::size_t count)
@@ -54,6 +61,25 @@ std::string waitingNotice(std::size_t count, const LogFailure& failure, const fs
     return waitingCountText(count) + fileAndReason(failure, log)
         + "\nDas Programm versucht es nach der nächsten Runde, beim Anzeigen der Leistungen und beim "
           "Beenden noch einmal.";
+}
+
+std::string spooledNotice(
+    std::size_t count, const LogFailure& failure, const fs::path& log, const fs::path& spool)
+{
+    const std::string what = count == 1
+        ? "Ein Ergebnis ist noch nicht in der Ergebnisdatei und wird nachgetragen, sobald es geht."
+        : std::to_string(count)
+            + " Ergebnisse sind noch nicht in der Ergebnisdatei und werden nachgetragen, sobald es geht.";
+    return what + fileAndReason(failure, log)
+        + "\nBis dahin gesichert in: " + printableText(spool.string(), longestPathShown);
+}
+
+std::string spooledAtTheEndNotice(std::size_t count, const fs::path& log, const fs::path& spool)
+{
+    return notInTheLogText(count) + "\nErgebnisdatei: " + printableText(log.string(), longestPathShown)
+        + "\nZwischenspeicher: " + printableText(spool.string(), longestPathShown)
+        + (count == 1 ? "\nEs ist dort gesichert und wird beim nächsten Start nachgetragen."
+                      : "\nSie sind dort gesichert und werden beim nächsten Start nachgetragen.");
 }
 
 std::string lostNotice(

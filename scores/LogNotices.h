@@ -19,6 +19,14 @@ std::string waitingCountText(std::size_t count);
 // Records wait in memory and will be tried again.
 std::string waitingNotice(std::size_t count, const LogFailure& failure, const std::filesystem::path& log);
 
+// Records wait in the pupil's spool, on the disk, and will be tried again.
+std::string spooledNotice(std::size_t count, const LogFailure& failure, const std::filesystem::path& log,
+    const std::filesystem::path& spool);
+
+// Records still wait in the spool when the program ends: the next start writes them.
+std::string spooledAtTheEndNotice(
+    std::size_t count, const std::filesystem::path& log, const std::filesystem::path& spool);
+
 // Records that could still not be written when the program ends, each shown so that it can be
 // copied by hand.
 std::string lostNotice(

@@ -45,18 +45,6 @@ std::optional<LogFailure> reportingFailure(std::string_view what, const fs::path
     }
 }
 
-std::string logLines(const std::vector<std::string>& records)
-{
-    std::string lines;
-    for (const std::string& record : records) {
-        lines += '"';
-        lines += utf8ToWestern(record);
-        lines += '"';
-        lines += lineEnd;
-    }
-    return lines;
-}
-
 void createParentFolders(const fs::path& file)
 {
     const fs::path parent = file.parent_path();
@@ -72,7 +60,7 @@ void appendTo(LockedLog& log, const std::vector<std::string>& records)
     if (records.empty())
         return;
     const std::string separator = log.endsWithLineEnd() ? "" : std::string(lineEnd);
-    log.appendDurably(separator + logLines(records));
+    log.appendDurably(separator + logLinesOf(records));
 }
 
 constexpr std::size_t readAheadWindow = 64 * 1024;
@@ -152,7 +140,7 @@ std::optional<LogFailure> readHistory(
             }
         }
         if (log)
-            forEachRecordOf(*log, take);
+            forEachRecordOf(LogAsCut(*log), take);
     });
 }
 
@@ -209,12 +197,22 @@ ViewerWork readAndCut(
         std::optional<LockedLog> log = LockedLog::open(file, LockedLog::Use::ReadAndCut, patience);
         if (!log)
             return;
-        work.writing = writeWaiting(*log, path, waiting);
-        const std::vector<RecordLine> lines = newestRecordLines(*log, recordsTheViewerReads);
-        work.reading.records = recordsOf(*log, lines);
-        // A copy that may not write the log never cuts it: the new log would be its own, and
-        // the other accounts locked out of it.
-        if (log->isExclusive() && log->isWritable()) {
+        // A copy that may not write the log never cuts it, nor finishes a cut: it shows the log
+        // as the cut leaves it.
+        const bool mayCut = log->isExclusive() && log->isWritable();
+        std::optional<LogFailure> unfinished;
+        if (mayCut)
+            unfinished
+                = reportingFailure("cannot finish the cut of", path, [&] { finishStoppedRewrite(*log); });
+        // Records that wait would come before kept ones: they wait on.
+        if (!unfinished)
+            work.writing = writeWaiting(*log, path, waiting);
+        else if (!waiting.empty())
+            work.writing = unfinished;
+        const LogAsCut shown(*log);
+        const std::vector<RecordLine> lines = newestRecordLines(shown, recordsTheViewerReads);
+        work.reading.records = recordsOf(shown, lines);
+        if (mayCut && !unfinished) {
             log->removeLeftoverReplacements(archiveFileName);
             work.reading.cutFailure = cutIfLong(*log, lines);
         }
@@ -225,6 +223,18 @@ ViewerWork readAndCut(
 }
 
 } // namespace
+
+std::string logLinesOf(const std::vector<std::string>& records)
+{
+    std::string lines;
+    for (const std::string& record : records) {
+        lines += '"';
+        lines += utf8ToWestern(record);
+        lines += '"';
+        lines += lineEnd;
+    }
+    return lines;
+}
 
 std::optional<std::size_t> firstRecordKeptByCut(std::size_t recordCount)
 {
@@ -249,6 +259,8 @@ LogOutcome appendScoreRecords(
         const fs::path file = followLinks(path);
         createParentFolders(file);
         std::optional<LockedLog> log = LockedLog::open(file, LockedLog::Use::Append, patience);
+        // A record appended to a log a stopped cut left half written would come before kept ones.
+        finishStoppedRewrite(*log);
         appendTo(*log, records);
     }) };
 }
@@ -259,8 +271,10 @@ LogReading readScoreRecords(const fs::path& path, std::size_t newest, std::chron
     reading.failure = reportingFailure("cannot read", path, [&] {
         const std::optional<LockedLog> log
             = LockedLog::open(followLinks(path), LockedLog::Use::Read, patience);
-        if (log)
-            reading.records = recordsOf(*log, newestRecordLines(*log, newest));
+        if (log) {
+            const LogAsCut shown(*log);
+            reading.records = recordsOf(shown, newestRecordLines(shown, newest));
+        }
     });
     return reading;
 }
@@ -301,6 +315,14 @@ ScoreKeeper::ScoreKeeper(const std::filesystem::path& log, std::chrono::millisec
 {
 }
 
+ScoreKeeper::ScoreKeeper(
+    const std::filesystem::path& log, std::filesystem::path spoolFile, std::chrono::milliseconds patience)
+    : log_(log)
+    , patience_(patience)
+    , spool_(std::in_place, std::move(spoolFile))
+{
+}
+
 void ScoreKeeper::append(const std::string& record)
 {
     waiting_.push_back(record);
@@ -309,25 +331,58 @@ void ScoreKeeper::append(const std::string& record)
 
 bool ScoreKeeper::retry()
 {
-    if (waiting_.empty())
-        return true;
-    LogOutcome outcome = appendScoreRecords(log_, waiting_, patience_);
-    if (outcome)
-        waiting_.clear();
-    lastFailure_ = std::move(outcome.failure);
-    return waiting_.empty();
+    // What waits in the spool goes first, so that the records keep their order.
+    if (spool_) {
+        std::optional<LogFailure> failure = reportingFailure(
+            "cannot append the waiting records to", log_, [&] { spool_->drainInto(log_, patience_); });
+        if (failure) {
+            lastFailure_ = std::move(failure);
+            spoolWaiting();
+            return false;
+        }
+    }
+    if (!waiting_.empty()) {
+        LogOutcome outcome = appendScoreRecords(log_, waiting_, patience_);
+        if (outcome)
+            waiting_.clear();
+        lastFailure_ = std::move(outcome.failure);
+        spoolWaiting();
+    }
+    return waiting_.empty() && !(spool_ && spool_->holdsAnything());
 }
+
+void ScoreKeeper::spoolWaiting()
+{
+    if (!spool_ || waiting_.empty())
+        return;
+    if (!reportingFailure(
+            "cannot keep the waiting records in", spool_->file(), [&] { spool_->add(waiting_); }))
+        waiting_.clear();
+}
+
+std::vector<std::string> ScoreKeeper::waiting() const
+{
+    std::vector<std::string> records = spool_ ? spool_->records() : std::vector<std::string>();
+    records.insert(records.end(), waiting_.begin(), waiting_.end());
+    return records;
+}
+
+bool ScoreKeeper::anyWaiting() const { return !waiting_.empty() || (spool_ && spool_->holdsAnything()); }
 
 ViewerReading ScoreKeeper::openForViewer()
 {
+    if (spool_)
+        retry();
     ViewerWork work = readAndCut(log_, waiting_, patience_);
-    if (work.writing)
+    if (work.writing) {
         lastFailure_ = std::move(work.writing);
+        spoolWaiting();
+    }
     ViewerReading shown { std::move(work.reading.records), {} };
     if (work.reading.failure) {
         shown.notice = unreadableNotice(*work.reading.failure, log_);
-        if (!waiting_.empty())
-            shown.notice += "\n" + waitingCountText(waiting_.size());
+        if (const std::size_t count = waiting().size(); count > 0)
+            shown.notice += "\n" + waitingCountText(count);
     } else {
         shown.notice = waitingNotice();
     }
@@ -340,16 +395,22 @@ ViewerReading ScoreKeeper::openForViewer()
 
 std::string ScoreKeeper::waitingNotice() const
 {
-    if (waiting_.empty() || !lastFailure_)
+    const std::size_t count = waiting().size();
+    if (count == 0 || !lastFailure_)
         return {};
-    return scores::waitingNotice(waiting_.size(), *lastFailure_, log_);
+    if (waiting_.empty())
+        return spooledNotice(count, *lastFailure_, log_, spool_->file());
+    return scores::waitingNotice(count, *lastFailure_, log_);
 }
 
 std::string ScoreKeeper::lostNotice() const
 {
-    if (waiting_.empty() || !lastFailure_)
-        return {};
-    return scores::lostNotice(waiting_, *lastFailure_, log_);
+    if (!waiting_.empty() && lastFailure_)
+        return scores::lostNotice(waiting_, *lastFailure_, log_);
+    const std::size_t spooled = spool_ ? spool_->records().size() : 0;
+    if (spooled > 0 && waiting_.empty())
+        return spooledAtTheEndNotice(spooled, log_, spool_->file());
+    return {};
 }
 
 } // namespace scores

@@ -4,6 +4,7 @@
 #include "scores/LogFile.h"
 #include "scores/ScoreArchive.h"
 #include "scores/ScoreRecordParser.h"
+#include "scores/ScoreSpool.h"
 
 #include <chrono>
 #include <cstddef>
@@ -52,6 +53,9 @@ struct LogReading {
     std::optional<CutFailure> cutFailure; // a cut that was due and not made
 };
 
+// The records as the log holds them: each quoted, in the log's code page, ended by CR LF.
+std::string logLinesOf(const std::vector<std::string>& records);
+
 // Creates the log (and its folder) when missing, leaves an existing one untouched.
 bool ensureScoreLog(const std::filesystem::path& path);
 
@@ -99,30 +103,45 @@ struct ViewerReading {
 
 // The program's way to the log: appends each finished round's record to the log the session
 // names at that moment (the main window may move the log between rounds). A record that
-// cannot be written is not dropped: it waits in memory and goes in, in its place, with the
-// next record, when the viewer opens or when the program ends.
+// cannot be written is not dropped. Given a spool, it goes there, on the disk, and the spool is
+// drained into the log, in order, with the next record, when the viewer opens, whenever the
+// program retries, and at the next start; without one (or when the spool cannot be written
+// either) it waits in memory and goes in with the next record, when the viewer opens or when
+// the program ends.
 class ScoreKeeper final {
 public:
     // `log` is the session's path, read anew at every use.
     explicit ScoreKeeper(const std::filesystem::path& log, std::chrono::milliseconds patience = lockPatience);
     ScoreKeeper(std::filesystem::path&&, std::chrono::milliseconds = lockPatience) = delete;
+    ScoreKeeper(const std::filesystem::path& log, std::filesystem::path spoolFile,
+        std::chrono::milliseconds patience = lockPatience);
+    ScoreKeeper(std::filesystem::path&&, std::filesystem::path, std::chrono::milliseconds = lockPatience)
+        = delete;
 
     void append(const std::string& record);
-    // Tries the waiting records once more; true when none is left.
+    // Drains the spool and tries the records waiting in memory once more; true when none is left.
     bool retry();
     // Writes the waiting records, then reads and cuts as readAndCutScoreLog does.
     ViewerReading openForViewer();
 
-    const std::vector<std::string>& waiting() const { return waiting_; }
-    // German, for the pupil: how many records wait and why (empty when none).
+    // The records that wait, in the spool and in memory, oldest first.
+    std::vector<std::string> waiting() const;
+    // Whether any record waits, without reading the spool: cheap enough for a timer.
+    bool anyWaiting() const;
+    // German, for the pupil: how many records wait, why, and where (empty when none).
     std::string waitingNotice() const;
-    // German, for the program's end: the records that go lost and why (empty when none).
+    // German, for the program's end: the records that go lost and why, or, where they wait in the
+    // spool, that the next start writes them (empty when none).
     std::string lostNotice() const;
 
 private:
+    // Moves the records waiting in memory to the spool, where there is one and it can be written.
+    void spoolWaiting();
+
     const std::filesystem::path& log_;
     std::chrono::milliseconds patience_;
-    std::vector<std::string> waiting_;
+    std::optional<ScoreSpool> spool_;
+    std::vector<std::string> waiting_; // in memory
     std::optional<LogFailure> lastFailure_;
     std::string cutNoticeShown_; // a failed cut is told once, until a cut is made or due no more
 };

@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -572,6 +574,59 @@ TEST_F(HauptseiteTest, AtTheEndWaitingRecordsThatCanBeWrittenGoIn)
 
     EXPECT_EQ(dialogs.informed, QStringList { "Bis zum nächsten Mal!" });
     EXPECT_EQ(testing_support::recordsIn(defaultLog()), std::vector<std::string> { "Runde 0" });
+}
+
+// While the main window is shown, waiting records are tried again now and then, without a
+// word; hidden behind an exercise window, it leaves that to the exercise's next round.
+TEST_F(HauptseiteTest, WhileShownItTriesWaitingRecordsAgainNowAndThen)
+{
+    startWindow();
+    auto* timer = window->findChild<QTimer*>("waitingRecordsTimer", Qt::FindDirectChildrenOnly);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    services.session.scoreFilePath = "/proc/mz/score.txt";
+    scoreLog.append("Runde 0");
+    ASSERT_TRUE(scoreLog.anyWaiting());
+    services.session.scoreFilePath = defaultLog();
+
+    timer->setInterval(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !scoreLog.anyWaiting(); }, 5000));
+
+    EXPECT_EQ(testing_support::recordsIn(defaultLog()), std::vector<std::string> { "Runde 0" });
+    EXPECT_TRUE(dialogs.informed.isEmpty());
+    window->hide();
+    EXPECT_FALSE(timer->isActive());
+    window->show();
+    EXPECT_TRUE(timer->isActive());
+}
+
+// Records an earlier run left waiting go in when the program starts.
+TEST_F(HauptseiteTest, AtTheStartWaitingRecordsGoIn)
+{
+    services.session.scoreFilePath = "/proc/mz/score.txt";
+    scoreLog.append("Runde 0");
+
+    startWindow();
+
+    EXPECT_FALSE(scoreLog.anyWaiting());
+    EXPECT_EQ(testing_support::recordsIn(defaultLog()), std::vector<std::string> { "Runde 0" });
+}
+
+// SIGTERM and SIGHUP end the program as the close box does, but without a box to wait for:
+// the records that wait get their last try, and the window's place is kept.
+TEST_F(HauptseiteTest, EndingOnASignalWritesWhatWaitsWithoutABox)
+{
+    startWindow();
+    services.session.scoreFilePath = "/proc/mz/score.txt";
+    scoreLog.append("Runde 0");
+    services.session.scoreFilePath = defaultLog();
+
+    window->endWithoutAWord();
+
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_TRUE(dialogs.informed.isEmpty());
+    EXPECT_EQ(testing_support::recordsIn(defaultLog()), std::vector<std::string> { "Runde 0" });
+    EXPECT_FALSE(scoreLog.anyWaiting());
 }
 
 TEST_F(HauptseiteTest, EndingTheProgramRunsNoHandlerOfAnExerciseWindow)

@@ -320,40 +320,47 @@ TEST_F(ScoreViewerTest, RecordsThatWaitAreWrittenWhenItOpens)
 }
 
 // What is wrong stands below the room of a full page, in red, within the viewer's width and
-// above its buttons, however long the path and whatever page is shown.
+// above its buttons, however long the paths and whatever page is shown: records waiting in
+// memory, or in the spool.
 TEST(ScoreViewerNotice, StandsBelowAFullPageInRedAboveTheButtons)
 {
     app::ScoreViewer viewer;
     viewer.setGeometry(0, 0, 600, 400);
     const scores::LogFailure busy(scores::LogProblem::Busy, "flock");
     const std::string longPath = "/srv/schule/" + std::string(120, 'k') + "/score.txt";
-    const QString notice = QString::fromStdString(scores::waitingNotice(3, busy, longPath));
+    const std::string longSpool
+        = "/home/" + std::string(60, 's') + "/.local/share/mathezorpel/wartende-ergebnisse.txt";
     const std::vector<std::string> records = testing_support::numberedRecords(40);
 
-    for (const std::size_t shown : { std::size_t { 0 }, std::size_t { 3 }, records.size() }) {
-        SCOPED_TRACE(std::to_string(shown) + " records");
-        viewer.open({ std::vector<std::string>(records.begin(), records.begin() + static_cast<long>(shown)),
-            notice.toStdString() });
-        const auto& lines = viewer.printedLines();
-        const auto first = std::find_if(lines.begin(), lines.end(),
-            [](const ui::PictureArea::PrintedLine& line) { return line.colour == QColor(160, 0, 0); });
-        ASSERT_NE(first, lines.end());
-        QStringList noticeLines;
-        for (auto line = first; line != lines.end(); ++line) {
-            const QFontMetrics metrics(line->font);
-            EXPECT_EQ(line->colour, QColor(160, 0, 0)) << line->text.toStdString();
-            EXPECT_LE(metrics.horizontalAdvance(line->text), viewer.width()) << line->text.toStdString();
-            noticeLines << line->text;
+    for (const std::string& text :
+        { scores::waitingNotice(3, busy, longPath), scores::spooledNotice(3, busy, longPath, longSpool) })
+        for (const std::size_t shown : { std::size_t { 0 }, std::size_t { 3 }, records.size() }) {
+            SCOPED_TRACE(std::to_string(shown) + " records, " + text.substr(0, 20));
+            const QString notice = QString::fromStdString(text);
+            viewer.open(
+                { std::vector<std::string>(records.begin(), records.begin() + static_cast<long>(shown)),
+                    notice.toStdString() });
+            const auto& lines = viewer.printedLines();
+            const auto first = std::find_if(lines.begin(), lines.end(),
+                [](const ui::PictureArea::PrintedLine& line) { return line.colour == QColor(160, 0, 0); });
+            ASSERT_NE(first, lines.end());
+            QStringList noticeLines;
+            for (auto line = first; line != lines.end(); ++line) {
+                const QFontMetrics metrics(line->font);
+                EXPECT_EQ(line->colour, QColor(160, 0, 0)) << line->text.toStdString();
+                EXPECT_LE(metrics.horizontalAdvance(line->text), viewer.width()) << line->text.toStdString();
+                noticeLines << line->text;
+            }
+            EXPECT_EQ(noticeLines.join(' '), QString(notice).replace('\n', ' '));
+            const QFontMetrics metrics(first->font);
+            EXPECT_GE(first->position.y(), 17 * metrics.lineSpacing())
+                << "below header, empty line and 15 records";
+            for (const char* button : { "cmdoben", "cmdweg", "cmdunten" }) {
+                EXPECT_LE(
+                    lines.back().position.y() + metrics.height(), viewer.findChild<QWidget*>(button)->y())
+                    << button;
+            }
         }
-        EXPECT_EQ(noticeLines.join(' '), QString(notice).replace('\n', ' '));
-        const QFontMetrics metrics(first->font);
-        EXPECT_GE(first->position.y(), 17 * metrics.lineSpacing())
-            << "below header, empty line and 15 records";
-        for (const char* button : { "cmdoben", "cmdweg", "cmdunten" }) {
-            EXPECT_LE(lines.back().position.y() + metrics.height(), viewer.findChild<QWidget*>(button)->y())
-                << button;
-        }
-    }
 }
 
 TEST_F(ScoreViewerTest, EachOpeningReadsTheLogAnew)

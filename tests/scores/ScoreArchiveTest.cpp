@@ -139,7 +139,14 @@ TEST_F(ScoreArchiveFiles, AnArchiveOpenedDirectlyIsReadWithTheLogBesideItAnyOthe
 
 // --- A copy stopped at each step of a cut ---------------------------------------------------
 
-enum class StopAt { JournalWritten, InTheMiddleOfTheAppend, ArchiveAppended, LogReplaced };
+enum class StopAt {
+    JournalWritten,
+    InTheMiddleOfTheAppend,
+    ArchiveAppended,
+    LogEmptied,
+    InTheMiddleOfTheRewrite,
+    LogRewritten
+};
 
 struct StopCase {
     const char* name;
@@ -156,64 +163,134 @@ void stopHere(CutStep step)
 
 void PrintTo(const StopCase& stop, std::ostream* out) { *out << stop.name; }
 
-class ScoreArchiveStoppedCut : public ScoreArchiveFiles, public ::testing::WithParamInterface<StopCase> { };
+CutStep watchedStepOf(StopAt stop)
+{
+    switch (stop) {
+    case StopAt::JournalWritten:
+        return CutStep::JournalWritten;
+    case StopAt::ArchiveAppended:
+        return CutStep::ArchiveAppended;
+    case StopAt::LogEmptied:
+    case StopAt::InTheMiddleOfTheRewrite:
+        return CutStep::LogEmptied;
+    case StopAt::InTheMiddleOfTheAppend:
+    case StopAt::LogRewritten:
+        break;
+    }
+    return CutStep::LogRewritten;
+}
+
+class ScoreArchiveStoppedCut : public ScoreArchiveFiles, public ::testing::WithParamInterface<StopCase> {
+protected:
+    // Older rounds in the archive make it larger than the cut's journal, so that a file size
+    // limit can stop the copy in the middle of its append alone.
+    const std::vector<std::string> records = numberedRecords(1500);
+    const std::string archived = logText(slice(records, 0, 1048));
+    const std::string dropped = logText(slice(records, 1048, 1299));
+    const std::string kept = logText(slice(records, 1299, 1500));
+
+    // A copy cuts the log of 452 rounds and is killed at the step of the test. A copy killed
+    // while it rewrote the log is stood for by one killed once the log was empty, and half the
+    // kept lines written in after it.
+    void stopACopyDuringItsCut()
+    {
+        writeBytes(archivePath(), archived);
+        testing_support::writeLogOf(logPath(), slice(records, 1048, 1500));
+        const StopAt step = GetParam().step;
+        const int status = testing_support::runInChildProcess([&] {
+            const rlimit noCore { 0, 0 };
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            std::signal(SIGXFSZ, SIG_DFL);
+            if (step == StopAt::InTheMiddleOfTheAppend) {
+                const rlim_t limit = archived.size() + 100;
+                const rlimit smallFiles { limit, limit };
+                ::setrlimit(RLIMIT_FSIZE, &smallFiles);
+            } else {
+                stoppingStep = watchedStepOf(step);
+                watchCutSteps(stopHere);
+            }
+            readAndCutScoreLog(logPath());
+            return 0;
+        });
+        ASSERT_EQ(status, endedBySignal);
+        if (step == StopAt::InTheMiddleOfTheRewrite) {
+            std::ofstream(logPath(), std::ios::binary | std::ios::app) << kept.substr(0, kept.size() / 2);
+        }
+    }
+
+    std::string logAfterTheStop() const
+    {
+        switch (GetParam().step) {
+        case StopAt::LogEmptied:
+            return "";
+        case StopAt::InTheMiddleOfTheRewrite:
+            return kept.substr(0, kept.size() / 2);
+        case StopAt::LogRewritten:
+            return kept;
+        default:
+            return dropped + kept;
+        }
+    }
+
+    std::string archiveAfterTheStop() const
+    {
+        switch (GetParam().step) {
+        case StopAt::JournalWritten:
+            return archived;
+        case StopAt::InTheMiddleOfTheAppend:
+            return archived + dropped.substr(0, 100);
+        default:
+            return archived + dropped;
+        }
+    }
+};
 
 // A copy killed at any step loses no round and counts none twice: the history reads every round
 // once at once, and the next cut finishes the work as if nothing had happened.
 TEST_P(ScoreArchiveStoppedCut, LosesNoRoundAndCountsNoneTwice)
 {
-    // Older rounds in the archive make it larger than the cut's new log, so that a file size
-    // limit can stop the copy in the middle of its append alone.
-    const std::vector<std::string> records = numberedRecords(1500);
-    const std::string archived = logText(slice(records, 0, 1048));
-    writeBytes(archivePath(), archived);
-    testing_support::writeLogOf(logPath(), slice(records, 1048, 1500));
-    const std::string logBefore = bytesOf(logPath());
-    const std::string dropped = logText(slice(records, 1048, 1299));
-
-    const int status = testing_support::runInChildProcess([&] {
-        const rlimit noCore { 0, 0 };
-        ::setrlimit(RLIMIT_CORE, &noCore);
-        std::signal(SIGXFSZ, SIG_DFL);
-        if (GetParam().step == StopAt::InTheMiddleOfTheAppend) {
-            const rlim_t limit = archived.size() + 100;
-            const rlimit smallFiles { limit, limit };
-            ::setrlimit(RLIMIT_FSIZE, &smallFiles);
-        } else {
-            stoppingStep = GetParam().step == StopAt::JournalWritten ? CutStep::JournalWritten
-                : GetParam().step == StopAt::ArchiveAppended         ? CutStep::ArchiveAppended
-                                                                     : CutStep::LogReplaced;
-            watchCutSteps(stopHere);
-        }
-        readAndCutScoreLog(logPath());
-        return 0;
-    });
-    ASSERT_EQ(status, endedBySignal);
-    if (GetParam().step == StopAt::InTheMiddleOfTheAppend) {
-        EXPECT_EQ(bytesOf(archivePath()), archived + dropped.substr(0, 100)) << "stopped inside a line";
-    }
-    if (GetParam().step == StopAt::ArchiveAppended) {
-        EXPECT_EQ(bytesOf(archivePath()), archived + dropped) << "a round in both files";
-    }
-    EXPECT_EQ(bytesOf(logPath()),
-        GetParam().step == StopAt::LogReplaced ? logText(slice(records, 1299, 1500)) : logBefore);
+    ASSERT_NO_FATAL_FAILURE(stopACopyDuringItsCut());
+    ASSERT_EQ(bytesOf(archivePath()), archiveAfterTheStop());
+    ASSERT_EQ(bytesOf(logPath()), logAfterTheStop());
 
     EXPECT_EQ(history(), records) << "read at once";
+    const bool logWhole = logAfterTheStop() == dropped + kept;
+    EXPECT_EQ(readScoreRecords(logPath(), 501).records, slice(records, logWhole ? 1048 : 1299, 1500))
+        << "what the viewer of a copy that may not write the log shows";
 
     const LogReading next = readAndCutScoreLog(logPath());
 
     EXPECT_FALSE(next.cutFailure);
     EXPECT_EQ(bytesOf(archivePath()), archived + dropped);
-    EXPECT_EQ(bytesOf(logPath()), logText(slice(records, 1299, 1500)));
+    EXPECT_EQ(bytesOf(logPath()), kept);
     EXPECT_EQ(folderEntries(), (std::vector<std::string> { "score.txt", "scorearchiv.txt" }));
     EXPECT_EQ(history(), records) << "after the next cut";
+}
+
+// A round appended after the stop comes after every kept one: the copy that appends finishes a
+// rewrite that was stopped first.
+TEST_P(ScoreArchiveStoppedCut, ARoundAppendedAfterTheStopFollowsEveryKeptOne)
+{
+    ASSERT_NO_FATAL_FAILURE(stopACopyDuringItsCut());
+
+    ASSERT_TRUE(appendScoreRecords(logPath(), { "neu" }));
+
+    std::vector<std::string> all = records;
+    all.push_back("neu");
+    EXPECT_EQ(history(), all);
+    readAndCutScoreLog(logPath());
+    EXPECT_EQ(history(), all) << "after the next cut";
+    EXPECT_EQ(recordsIn(logPath()).back(), "neu");
+    EXPECT_EQ(folderEntries(), (std::vector<std::string> { "score.txt", "scorearchiv.txt" }));
 }
 
 INSTANTIATE_TEST_SUITE_P(ScoreArchive, ScoreArchiveStoppedCut,
     ::testing::Values(StopCase { "afterTheJournal", StopAt::JournalWritten },
         StopCase { "inTheMiddleOfTheAppend", StopAt::InTheMiddleOfTheAppend },
         StopCase { "afterTheAppend", StopAt::ArchiveAppended },
-        StopCase { "afterTheLogWasReplaced", StopAt::LogReplaced }),
+        StopCase { "afterTheLogWasEmptied", StopAt::LogEmptied },
+        StopCase { "inTheMiddleOfTheRewrite", StopAt::InTheMiddleOfTheRewrite },
+        StopCase { "afterTheLogWasRewritten", StopAt::LogRewritten }),
     [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 // A round that stands at the archive's end and again at the log's start by chance (two rounds

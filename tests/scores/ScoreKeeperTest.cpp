@@ -168,13 +168,15 @@ TEST_F(ScoreKeeperTest, ARetryAtTheEndWritesWhatWaits)
     EXPECT_EQ(recordsIn(logPath()), std::vector<std::string> { "Runde 1" });
 }
 
-// A cut that fails for another reason (here a folder at 0555, where the new log cannot be made)
-// is told once too, and the log stays whole.
+// A cut that fails for another reason (here a folder at 0555, where the cut's journal cannot be
+// made beside an archive that may be written) is told once too, and the log stays whole.
 TEST_F(ScoreKeeperTest, ACutThatFailsIsToldOnceInGerman)
 {
     const std::vector<std::string> records = testing_support::numberedRecords(452);
     testing_support::writeLogOf(logPath(), records);
+    testing_support::writeLogOf(folder_ / "scorearchiv.txt", { "alt" });
     fs::permissions(logPath(), fs::perms(0666));
+    fs::permissions(folder_ / "scorearchiv.txt", fs::perms(0666));
     fs::permissions(folder_, fs::perms(0555));
     const std::string before = "Die Ergebnisdatei konnte nicht gekürzt werden.\nErgebnisdatei: /";
     const std::string after
@@ -191,6 +193,7 @@ TEST_F(ScoreKeeperTest, ACutThatFailsIsToldOnceInGerman)
 
     EXPECT_EQ(status, 0);
     EXPECT_EQ(recordsIn(logPath()), records);
+    EXPECT_EQ(recordsIn(folder_ / "scorearchiv.txt"), std::vector<std::string> { "alt" });
 }
 
 // --- What the pupil is told ------------------------------------------------------------

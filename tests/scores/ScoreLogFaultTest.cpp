@@ -1,5 +1,6 @@
 #include "scores/ScoreLog.h"
 
+#include "AccessList.h"
 #include "ChildProcess.h"
 #include "Ext4Image.h"
 #include "NumberedRecords.h"
@@ -531,50 +532,25 @@ protected:
     static constexpr char accessList[] = "system.posix_acl_access";
     static constexpr char purpose[] = "user.zweck";
 
-    // The access list as the kernel stores it (version 2, then tag, permissions and id per
-    // entry in the order of the tags): the owner, user 1003, the group and the mask may read
-    // and write, everyone else may read.
-    static std::string accessListGranting(uid_t user)
-    {
-        constexpr std::uint32_t version = 2;
-        constexpr std::uint32_t noId = 0xFFFFFFFF;
-        constexpr std::uint16_t readWrite = 6;
-        constexpr std::uint16_t readOnly = 4;
-        const struct {
-            std::uint16_t tag;
-            std::uint16_t permissions;
-            std::uint32_t id;
-        } entries[] = { { 0x01, readWrite, noId }, { 0x02, readWrite, user }, { 0x04, readWrite, noId },
-            { 0x10, readWrite, noId }, { 0x20, readOnly, noId } };
-        std::string bytes(reinterpret_cast<const char*>(&version), sizeof version);
-        for (const auto& entry : entries) {
-            bytes.append(reinterpret_cast<const char*>(&entry.tag), sizeof entry.tag);
-            bytes.append(reinterpret_cast<const char*>(&entry.permissions), sizeof entry.permissions);
-            bytes.append(reinterpret_cast<const char*>(&entry.id), sizeof entry.id);
-        }
-        return bytes;
-    }
-
     static std::string attribute(const fs::path& file, const char* name)
     {
-        std::string value(256, '\0');
-        const ssize_t size = ::getxattr(file.c_str(), name, value.data(), value.size());
-        value.resize(size < 0 ? 0 : static_cast<std::size_t>(size));
-        return value;
+        return testing_support::extendedAttribute(file, name);
     }
 
-    // Returns false when the file system keeps no access lists.
-    bool shareTheLog(const std::vector<std::string>& records)
+    // Why the test cannot run here (the file system keeps no access lists or no extended
+    // attributes of users); empty when the log is shared.
+    std::string shareTheLog(const std::vector<std::string>& records)
     {
         writeLogOf(logPath(), records);
-        fs::permissions(folder_, fs::perms(0777)); // any member may replace the log
+        fs::permissions(folder_, fs::perms(0777)); // any member may make the cut's journal
         EXPECT_EQ(::chown(logPath().c_str(), owner, pupils), 0);
         fs::permissions(logPath(), fs::perms(0664));
-        const std::string list = accessListGranting(listedUser.user);
+        const std::string list = testing_support::accessListGranting(listedUser.user);
         if (::setxattr(logPath().c_str(), accessList, list.data(), list.size(), 0) != 0)
-            return false;
-        EXPECT_EQ(::setxattr(logPath().c_str(), purpose, "Punkte", 6, 0), 0);
-        return true;
+            return "the file system of " + folder_.string() + " keeps no access lists";
+        if (::setxattr(logPath().c_str(), purpose, "Punkte", 6, 0) != 0)
+            return "the file system of " + folder_.string() + " keeps no extended attributes of users";
+        return {};
     }
 
     static int append(const fs::path& log, const std::string& record)
@@ -583,20 +559,27 @@ protected:
     }
 };
 
-TEST_F(ScoreLogSharedLog, ACutByAMemberKeepsGroupModeAndAccessList)
+// The cut keeps the log the file it was: its owner (a member cuts the log another member owns),
+// group, mode, access list and other attributes, and every account that wrote it before writes
+// it after.
+TEST_F(ScoreLogSharedLog, ACutByAMemberKeepsTheFileItsOwnerGroupModeAndAccessList)
 {
     if (!isSuperuser())
         GTEST_SKIP() << needsTheSuperuser;
     const std::vector<std::string> records = numberedRecords(452);
-    if (!shareTheLog(records))
-        GTEST_SKIP() << "the file system of " << folder_ << " keeps no access lists";
+    if (const std::string unsupported = shareTheLog(records); !unsupported.empty())
+        GTEST_SKIP() << unsupported;
     const std::string listBefore = attribute(logPath(), accessList);
+    struct stat before = {};
+    ASSERT_EQ(::stat(logPath().c_str(), &before), 0);
 
     EXPECT_EQ(runAs(cuttingMember, [&] { return readAndCutScoreLog(logPath()).failure ? 1 : 0; }), 0);
 
     struct stat cut = {};
     ASSERT_EQ(::stat(logPath().c_str(), &cut), 0);
     EXPECT_EQ(recordsIn(logPath()), newest(records, 201)) << "cut";
+    EXPECT_EQ(cut.st_ino, before.st_ino) << "the same file";
+    EXPECT_EQ(cut.st_uid, owner);
     EXPECT_EQ(cut.st_gid, pupils);
     EXPECT_EQ(cut.st_mode & 07777, 0664u);
     EXPECT_EQ(attribute(logPath(), accessList), listBefore);
@@ -606,14 +589,14 @@ TEST_F(ScoreLogSharedLog, ACutByAMemberKeepsGroupModeAndAccessList)
     EXPECT_EQ(recordsIn(logPath()).back(), "von 1003");
 }
 
-// The user of the access list may write the log but, outside the group, cannot give a new file
-// the log's group: a cut would lock the group out, so none is made.
+// The user of the access list may write the log but, outside the group, cannot give the cut's
+// journal or the archive the log's group: they would lock the group out, so no cut is made.
 TEST_F(ScoreLogSharedLog, ACutThatWouldLoseTheGroupIsNotMade)
 {
     if (!isSuperuser())
         GTEST_SKIP() << needsTheSuperuser;
-    if (!shareTheLog(numberedRecords(452)))
-        GTEST_SKIP() << "the file system of " << folder_ << " keeps no access lists";
+    if (const std::string unsupported = shareTheLog(numberedRecords(452)); !unsupported.empty())
+        GTEST_SKIP() << unsupported;
     const std::string before = bytesOf(logPath());
 
     EXPECT_EQ(
@@ -626,8 +609,9 @@ TEST_F(ScoreLogSharedLog, ACutThatWouldLoseTheGroupIsNotMade)
 
 // --- A copy killed during a cut --------------------------------------------------------
 
-// The replacement is readable by its writer alone until it carries the log's access; a copy
-// killed while writing it leaves it behind, and the next cut clears it away.
+// The cut's journal holds the kept lines and carries the log's access before it holds any; a
+// copy killed while writing it leaves it behind, with the log whole, and the next cut clears it
+// away. A new log an older copy was writing when it was killed goes first.
 TEST_F(ScoreLogFiles, ACopyKilledDuringACutExposesNothingAndItsLeftoverIsCleared)
 {
     const std::vector<std::string> records = numberedRecords(452);
@@ -636,8 +620,9 @@ TEST_F(ScoreLogFiles, ACopyKilledDuringACutExposesNothingAndItsLeftoverIsCleared
     const std::string before = bytesOf(logPath());
     writeBytes(folder_ / "score.txt.bak", "kept");
     writeBytes(folder_ / "score.txt.12-x.tmp", "kept");
+    writeBytes(folder_ / "score.txt.4711-3.tmp", "left by an older copy");
 
-    // A file size limit below the replacement's size kills the copy in the middle of writing it:
+    // A file size limit below the journal's size kills the copy in the middle of writing it:
     // without the program's start-up, SIGXFSZ ends the process.
     const int status = testing_support::runInChildProcess([&] {
         const rlimit noCore { 0, 0 };
@@ -648,22 +633,20 @@ TEST_F(ScoreLogFiles, ACopyKilledDuringACutExposesNothingAndItsLeftoverIsCleared
         return 0;
     });
     ASSERT_EQ(status, endedBySignal);
-    const std::vector<std::string> others = { "score.txt", "score.txt.12-x.tmp", "score.txt.bak" };
-    std::vector<std::string> leftovers;
-    for (const std::string& entry : folderEntries()) {
-        if (std::find(others.begin(), others.end(), entry) == others.end())
-            leftovers.push_back(entry);
-    }
-    ASSERT_EQ(leftovers.size(), 1u) << printed(folderEntries());
-    EXPECT_TRUE(leftovers[0].starts_with("score.txt.") && leftovers[0].ends_with(".tmp")) << leftovers[0];
-    EXPECT_EQ(fs::status(folder_ / leftovers[0]).permissions(), fs::perms(0600));
+    EXPECT_EQ(folderEntries(),
+        (std::vector<std::string> { "score.txt", "score.txt.12-x.tmp", "score.txt.bak", "scorearchiv.txt",
+            "scorearchiv.txt.journal" }))
+        << "what an older copy left is cleared before the cut";
+    EXPECT_EQ(fs::status(folder_ / "scorearchiv.txt.journal").permissions(), fs::perms(0640));
     EXPECT_EQ(bytesOf(logPath()), before);
+    EXPECT_EQ(readScoreHistory(logPath()).records, records);
 
     readAndCutScoreLog(logPath());
 
     EXPECT_EQ(folderEntries(),
         (std::vector<std::string> { "score.txt", "score.txt.12-x.tmp", "score.txt.bak", "scorearchiv.txt" }));
     EXPECT_EQ(recordsIn(logPath()), newest(records, 201));
+    EXPECT_EQ(readScoreHistory(logPath()).records, records);
 }
 
 // --- A power cut -----------------------------------------------------------------------
@@ -846,6 +829,31 @@ TEST_F(ScoreLogFiles, ALinkedLogIsCutWhereTheLinkPointsAndStaysLinked)
     EXPECT_EQ(recordsIn(target), expected);
     EXPECT_EQ(fs::read_symlink(logPath()), fs::path("elsewhere") / "punkte.txt");
     EXPECT_EQ(folderEntries(), (std::vector<std::string> { "elsewhere", "score.txt" }));
+}
+
+// A log with a second name (a hard link beside it) stays one file: the cut through either name is
+// seen through both, and rounds appended through one are read through the other.
+TEST_F(ScoreLogFiles, AHardLinkedLogStaysOneFileThroughTheCut)
+{
+    const fs::path secondName = folder_ / "klasse6a.txt";
+    const std::vector<std::string> records = numberedRecords(904);
+    writeLogOf(logPath(), { records.begin(), records.begin() + 452 });
+    fs::create_hard_link(logPath(), secondName);
+
+    readAndCutScoreLog(logPath());
+    ASSERT_TRUE(appendScoreRecords(secondName, { records.begin() + 452, records.end() }));
+    readAndCutScoreLog(secondName);
+    ASSERT_TRUE(appendScoreRecords(logPath(), { "neu" }));
+
+    EXPECT_EQ(fs::hard_link_count(logPath()), 2u);
+    EXPECT_TRUE(fs::equivalent(logPath(), secondName));
+    std::vector<std::string> expected = newest(records, 201);
+    expected.push_back("neu");
+    EXPECT_EQ(recordsIn(logPath()), expected);
+    EXPECT_EQ(recordsIn(secondName), expected);
+    std::vector<std::string> all = records;
+    all.push_back("neu");
+    EXPECT_EQ(readScoreHistory(logPath()).records, all) << "the archive beside the first name";
 }
 
 // --- Messages --------------------------------------------------------------------------
