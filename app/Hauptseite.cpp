@@ -50,7 +50,7 @@ QString withKey(QString caption, QChar key)
 
 QLabel* makeOrangeLabel(QWidget* parent, const QString& name, const QString& text, double pointSize)
 {
-    QLabel* label = ui::makeLabel(parent, name, text, ui::timesFont(pointSize), lightOrange);
+    QLabel* label = ui::makeLabel(parent, name, text, ui::serifFont(pointSize), lightOrange);
     label->setAlignment(Qt::AlignCenter);
     label->setAttribute(Qt::WA_TranslucentBackground);
     return label;
@@ -91,19 +91,20 @@ void Hauptseite::buildWindow()
     area->setFixedSize(pictureSize);
     pictureArea_ = area;
 
-    picBild_ = new ui::PictureArea(ui::mainWindowGrey, area);
-    picBild_->setObjectName(QStringLiteral("picBild"));
-    picBild_->setGeometry(QRect(QPoint(0, 0), pictureSize));
-    picBild_->setPicture(paintStartPicture);
-    picBild_->setToolTip(QStringLiteral("\"Bitte auswählen!"));
-    picBild_->setAccessibleName(ui::programName());
-    picBild_->setFocusPolicy(Qt::ClickFocus);
-    QLabel* title = makeOrangeLabel(picBild_, QStringLiteral("rechnen"), ui::programName(), titlePointSize);
+    startPicture_ = new ui::PictureArea(ui::mainWindowGrey, area);
+    startPicture_->setObjectName(QStringLiteral("picBild"));
+    startPicture_->setGeometry(QRect(QPoint(0, 0), pictureSize));
+    startPicture_->setPicture(paintStartPicture);
+    startPicture_->setToolTip(QStringLiteral("\"Bitte auswählen!"));
+    startPicture_->setAccessibleName(ui::programName());
+    startPicture_->setFocusPolicy(Qt::ClickFocus);
+    QLabel* title
+        = makeOrangeLabel(startPicture_, QStringLiteral("rechnen"), ui::programName(), titlePointSize);
     title->setGeometry(0, 24, pictureSize.width(), 70);
-    QLabel* credit = makeOrangeLabel(picBild_, QStringLiteral("credit"),
+    QLabel* credit = makeOrangeLabel(startPicture_, QStringLiteral("credit"),
         QStringLiteral("Gemalt und geschrieben von der Mathe-Werkstatt Zorpelheim"), creditPointSize);
     credit->setGeometry(0, pictureSize.height() - 56, pictureSize.width(), 30);
-    picBild_->hide();
+    startPicture_->hide();
 }
 
 // After the menu, whose height the screen must have room for as well.
@@ -115,19 +116,19 @@ void Hauptseite::fitToScreen()
 // Built when first opened: most sessions never look at the log, and start-up stays short.
 ScoreViewer& Hauptseite::viewer()
 {
-    if (!picErgebnis_) {
-        picErgebnis_ = new ScoreViewer(pictureArea_);
-        picErgebnis_->setGeometry(QRect(QPoint(0, 0), pictureSize));
+    if (!scoreViewer_) {
+        scoreViewer_ = new ScoreViewer(pictureArea_);
+        scoreViewer_->setGeometry(QRect(QPoint(0, 0), pictureSize));
         // The focus stays in the window, on the start picture, which a screen reader names.
-        connect(picErgebnis_, &ScoreViewer::closed, picBild_, [this] { picBild_->setFocus(); });
+        connect(scoreViewer_, &ScoreViewer::closed, startPicture_, [this] { startPicture_->setFocus(); });
     }
-    return *picErgebnis_;
+    return *scoreViewer_;
 }
 
 void Hauptseite::hideViewer()
 {
-    if (picErgebnis_)
-        picErgebnis_->hide();
+    if (scoreViewer_)
+        scoreViewer_->hide();
 }
 
 QAction* Hauptseite::addEntry(QMenu* menu, const QString& name, const QString& caption, QChar key)
@@ -150,10 +151,10 @@ void Hauptseite::buildMenu()
 
     QMenu* program = menuBar()->addMenu(withKey(QStringLiteral("Programm"), u'P'));
     program->setObjectName(QStringLiteral("mnuprogramm"));
-    mnuZeit_ = addEntry(program, QStringLiteral("mnuZeit"), QStringLiteral("Zeitmessung"), u'Z');
-    mnuZeit_->setCheckable(true);
-    mnuZeit_->setChecked(true);
-    connect(mnuZeit_, &QAction::triggered, this, &Hauptseite::switchTiming);
+    timingEntry_ = addEntry(program, QStringLiteral("mnuZeit"), QStringLiteral("Zeitmessung"), u'Z');
+    timingEntry_->setCheckable(true);
+    timingEntry_->setChecked(true);
+    connect(timingEntry_, &QAction::triggered, this, &Hauptseite::switchTiming);
     connect(addEntry(program, QStringLiteral("mnuzeig"), QStringLiteral("Leistungen anzeigen"), u'L'),
         &QAction::triggered, this, &Hauptseite::showScores);
     connect(addEntry(program, QStringLiteral("mnuVerlauf"), QStringLiteral("Verlauf anzeigen"), u'V'),
@@ -197,8 +198,8 @@ void Hauptseite::readSettingsAndReset()
     scoreDirectory_ = readScoreDirectory(QString::fromLatin1(settingsFileName));
     services_.session.scoreFilePath = scoreLogPath(scoreDirectory_, services_.appDataFolder);
     hideViewer();
-    picBild_->show();
-    services_.session.timingEnabled = mnuZeit_->isChecked();
+    startPicture_->show();
+    services_.session.timingEnabled = timingEntry_->isChecked();
     scores::ensureScoreLog(services_.session.scoreFilePath);
 }
 
@@ -253,7 +254,7 @@ void Hauptseite::placeOnceMapped()
         move(frameBeforeHiding_);
 }
 
-void Hauptseite::switchTiming() { services_.session.timingEnabled = mnuZeit_->isChecked(); }
+void Hauptseite::switchTiming() { services_.session.timingEnabled = timingEntry_->isChecked(); }
 
 void Hauptseite::showScores() { viewer().open(services_.scoreLog.openForViewer()); }
 
@@ -297,7 +298,7 @@ void Hauptseite::showHelp()
 void Hauptseite::quitFromMenu()
 {
     hideViewer();
-    picBild_->show();
+    startPicture_->show();
     close();
 }
 
@@ -346,14 +347,14 @@ void Hauptseite::sayFarewellAndEnd()
     if (!keepPlaceAndWriteWhatWaits())
         services_.dialogs.inform(QString::fromStdString(services_.scoreLog.lostNotice()));
     hideViewer();
-    picBild_->show();
-    picBild_->setPrintFont(ui::arialFont(farewellPointSize));
-    picBild_->setTextPosition(farewellPosition);
-    picBild_->setTextColour(farewellYellow);
-    picBild_->printLine(QStringLiteral(" Tschüß! Bis zum nächsten Mal!"));
-    const QRect farewell = picBild_->lineRect(picBild_->printedLines().back());
+    startPicture_->show();
+    startPicture_->setPrintFont(ui::sansFont(farewellPointSize));
+    startPicture_->setTextPosition(farewellPosition);
+    startPicture_->setTextColour(farewellYellow);
+    startPicture_->printLine(QStringLiteral(" Tschüß! Bis zum nächsten Mal!"));
+    const QRect farewell = startPicture_->lineRect(startPicture_->printedLines().back());
     services_.dialogs.informBeside(QStringLiteral("Bis zum nächsten Mal!"),
-        QRect(picBild_->mapToGlobal(farewell.topLeft()), farewell.size()));
+        QRect(startPicture_->mapToGlobal(farewell.topLeft()), farewell.size()));
     services_.endProgram();
 }
 

@@ -101,9 +101,9 @@ private:
     bool placingOnMap_ = false; // shown again, and not yet mapped by the window manager
     QPointer<QWidget> progressView_;
     QWidget* pictureArea_ = nullptr; // the start picture and the viewer over it
-    ui::PictureArea* picBild_ = nullptr;
-    ScoreViewer* picErgebnis_ = nullptr; // the viewer, once opened
-    QAction* mnuZeit_ = nullptr;
+    ui::PictureArea* startPicture_ = nullptr;
+    ScoreViewer* scoreViewer_ = nullptr; // the viewer, once opened
+    QAction* timingEntry_ = nullptr;
     QString scoreDirectory_;
     QTimer* waitingRecordsTimer_ = nullptr; // runs while the window is shown
 };

@@ -48,7 +48,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 {
     auto* button = new ui::KeyButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setFont(ui::timesFont(buttonPointSize));
+    button->setFont(ui::serifFont(buttonPointSize));
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, lightYellow);
     button->setPalette(palette);
@@ -132,9 +132,9 @@ void ScoreViewer::readRecord(int step)
 void ScoreViewer::drawScoreWindow()
 {
     clear();
-    setPrintFont(ui::arialFont(textPointSize, true));
+    setPrintFont(ui::sansFont(textPointSize, true));
     printLine(QString::fromLatin1(viewerHeader));
-    setPrintFont(ui::arialFont(textPointSize, false));
+    setPrintFont(ui::sansFont(textPointSize, false));
     printLine({});
     for (const std::string& record : listing_.shownRecords())
         printLine(QString::fromStdString(record));

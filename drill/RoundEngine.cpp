@@ -265,7 +265,7 @@ void RoundEngine::applyLevelColour()
 
 void RoundEngine::showLevel() { view_.levelText = toLocaleText(state_.level); }
 
-int RoundEngine::selection() const
+int RoundEngine::recordedChoice() const
 {
     return exercise_.settings().selectionIsMode ? state_.mode : state_.difficulty;
 }
@@ -277,7 +277,7 @@ void RoundEngine::endRound()
         services_.date.today(),
         settings.scoreLabel,
         settings.scoreGap,
-        selection(),
+        recordedChoice(),
         state_.level,
         services_.clock.now() - state_.roundStart,
         state_.correctCount,

@@ -120,7 +120,8 @@ private:
     void focusOn(WindowView::Focus target);
     void announce(std::string words);
     void announceLevel(std::string_view what);
-    int selection() const;
+    // What the record keeps in brackets: the mode where the list chooses modes, else the difficulty.
+    int recordedChoice() const;
 
     const Exercise& exercise_;
     RoundServices services_;

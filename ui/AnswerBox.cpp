@@ -154,7 +154,7 @@ void AnswerBox::mouseReleaseEvent(QMouseEvent* event)
 
 void styleAnswerBox(AnswerBox* box, const BoxStyle& style)
 {
-    box->setFont(arialFont(style.pointSize));
+    box->setFont(sansFont(style.pointSize));
     box->setAlignment(style.alignment);
     reserveWidthFor(box, style.widestTexts);
     // A line edit would otherwise take the room of some twenty characters.

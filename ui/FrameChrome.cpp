@@ -34,10 +34,10 @@ constexpr int buttonMinimumWidth = 110;
 // A page has five rows: a fifth of the rows' height shows about one.
 constexpr int rowsPerPage = 5;
 
-QLabel* arialLabel(QWidget* parent, const QString& name, const QString& text, double pointSize,
+QLabel* sansLabel(QWidget* parent, const QString& name, const QString& text, double pointSize,
     const QColor& colour = Qt::black)
 {
-    return makeLabel(parent, name, text, arialFont(pointSize), colour);
+    return makeLabel(parent, name, text, sansFont(pointSize), colour);
 }
 
 // The longest summary a round can bring: 99 minutes still fit one line, a second is kept for
@@ -68,7 +68,7 @@ FrameChrome::FrameChrome(QWidget* window, const FrameDescription& description, Q
     auto* layout = new QVBoxLayout(window);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(
-        arialLabel(window, description.titleName, description.titleText, titlePointSize, titleBlue));
+        sansLabel(window, description.titleName, description.titleText, titlePointSize, titleBlue));
 
     auto* rowsAndBar = new QHBoxLayout;
     rowsAndBar->addWidget(taskArea);
@@ -95,7 +95,7 @@ QWidget* FrameChrome::buildSelection(QWidget* window, const FrameDescription& de
     auto* selection = new QWidget(window);
     auto* column = new QVBoxLayout(selection);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(arialLabel(
+    column->addWidget(sansLabel(
         selection, QStringLiteral("Text1"), QStringLiteral("Schwierigkeitsgrad"), controlPointSize));
 
     auto* buttons = new QHBoxLayout;
@@ -107,7 +107,7 @@ QWidget* FrameChrome::buildSelection(QWidget* window, const FrameDescription& de
         auto* option = new QRadioButton(captions[index], selection);
         option->setObjectName(QStringLiteral("Option") + QString::number(index + 1));
         option->setAccessibleName(difficultyName(index + 1, captions[index]));
-        option->setFont(arialFont(controlPointSize));
+        option->setFont(sansFont(controlPointSize));
         group->addButton(option, index + 1);
         buttons->addWidget(option);
         options_.push_back(option);
@@ -126,7 +126,7 @@ QWidget* FrameChrome::buildSelection(QWidget* window, const FrameDescription& de
     const bool listShown = description.variantsVisible && !description.variants.empty();
     if (!description.variantsCaption.isEmpty()) {
         QLabel* caption
-            = arialLabel(selection, QStringLiteral("Text4"), description.variantsCaption, controlPointSize);
+            = sansLabel(selection, QStringLiteral("Text4"), description.variantsCaption, controlPointSize);
         caption->setAlignment(Qt::AlignCenter);
         caption->setVisible(listShown);
         column->addWidget(caption);
@@ -134,7 +134,7 @@ QWidget* FrameChrome::buildSelection(QWidget* window, const FrameDescription& de
     variants_ = new QComboBox(selection);
     variants_->setObjectName(QStringLiteral("cmbAuswahl"));
     variants_->setAccessibleName(QStringLiteral("Aufgabenart"));
-    variants_->setFont(arialFont(variantPointSize));
+    variants_->setFont(sansFont(variantPointSize));
     for (const drill::NamedVariant& variant : description.variants)
         variants_->addItem(
             QString::fromUtf8(variant.caption.data(), static_cast<qsizetype>(variant.caption.size())),
@@ -153,9 +153,9 @@ QWidget* FrameChrome::buildLevelAndButtons(QWidget* window)
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(
-        arialLabel(panel, QStringLiteral("Text2"), QStringLiteral("Erreichte  Stufe :"), controlPointSize), 0,
+        sansLabel(panel, QStringLiteral("Text2"), QStringLiteral("Erreichte  Stufe :"), controlPointSize), 0,
         0);
-    level_ = arialLabel(panel, QStringLiteral("NrSeite"), {}, titlePointSize);
+    level_ = sansLabel(panel, QStringLiteral("NrSeite"), {}, titlePointSize);
     level_->setAutoFillBackground(true);
     level_->setAlignment(Qt::AlignCenter);
     level_->setMinimumWidth(levelMinimumWidth);
@@ -171,7 +171,7 @@ QWidget* FrameChrome::buildLevelAndButtons(QWidget* window)
     back_ = new KeyButton(QStringLiteral("Zurück"), panel);
     back_->setObjectName(QStringLiteral("Zurück"));
     for (QPushButton* button : { startStop_, back_ }) {
-        button->setFont(arialFont(controlPointSize));
+        button->setFont(sansFont(controlPointSize));
         button->setMinimumWidth(buttonMinimumWidth);
     }
     grid->addWidget(startStop_, 1, 0);
@@ -186,7 +186,7 @@ void FrameChrome::buildSummary(QWidget* window)
     const std::array<QString, 3> names { QStringLiteral("TextSchluss"), QStringLiteral("Textschluss2"),
         QStringLiteral("Textschluss3") };
     for (std::size_t line = 0; line < summary_.size(); ++line)
-        summary_[line] = arialLabel(window, names[line], {}, summaryPointSize, titleBlue);
+        summary_[line] = sansLabel(window, names[line], {}, summaryPointSize, titleBlue);
 }
 
 // Room for the longest texts any round can bring, so that the window keeps one size for its

@@ -19,9 +19,9 @@ QFont fontOf(const QString& family, double pointSize, bool bold)
 }
 } // namespace
 
-QFont arialFont(double pointSize, bool bold) { return fontOf(QStringLiteral("Arial"), pointSize, bold); }
+QFont sansFont(double pointSize, bool bold) { return fontOf(QStringLiteral("Arial"), pointSize, bold); }
 
-QFont timesFont(double pointSize) { return fontOf(QStringLiteral("Times New Roman"), pointSize, false); }
+QFont serifFont(double pointSize) { return fontOf(QStringLiteral("Times New Roman"), pointSize, false); }
 
 QLabel* makeLabel(
     QWidget* parent, const QString& name, const QString& text, const QFont& font, const QColor& colour)

@@ -12,9 +12,10 @@ class QWidget;
 
 namespace ui {
 
-// The program's two type faces (Liberation Sans and Serif stand in for them where they are missing).
-QFont arialFont(double pointSize, bool bold = false);
-QFont timesFont(double pointSize);
+// The program's two type faces: Arial for texts and controls, Times New Roman for the figures of
+// some tasks (Liberation Sans and Serif stand in for them where they are missing).
+QFont sansFont(double pointSize, bool bold = false);
+QFont serifFont(double pointSize);
 
 // A named label in the given font and text colour.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,

@@ -100,7 +100,7 @@ QGridLayout* TaskRows::addTaskFrame(int spareColumn, TaskFrameSpacing spacing)
 
 QLabel* TaskRows::fixedLabel(const QString& name, const QString& text, double pointSize) const
 {
-    return makeLabel(window_, name, text, arialFont(pointSize));
+    return makeLabel(window_, name, text, sansFont(pointSize));
 }
 
 QLabel* TaskRows::placePageLabel(int column, int row, const QString& name, double pointSize)

@@ -132,21 +132,21 @@ QChart* newChart(const QString& title)
 {
     auto* chart = new QChart;
     chart->setTitle(title);
-    chart->setTitleFont(ui::arialFont(10, true));
+    chart->setTitleFont(ui::sansFont(10, true));
     chart->setLocale(QLocale(QLocale::German, QLocale::Germany));
     chart->setLocalizeNumbers(true);
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 2, 4, 2));
     chart->legend()->setAlignment(Qt::AlignRight);
-    chart->legend()->setFont(ui::arialFont(9));
+    chart->legend()->setFont(ui::sansFont(9));
     return chart;
 }
 
 void styleAxis(QAbstractAxis& axis, const QString& title)
 {
     axis.setTitleText(title);
-    axis.setTitleFont(ui::arialFont(9));
-    axis.setLabelsFont(ui::arialFont(8));
+    axis.setTitleFont(ui::sansFont(9));
+    axis.setLabelsFont(ui::sansFont(8));
 }
 
 // From the start of the first day of any series to the end of the last.

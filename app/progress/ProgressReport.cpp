@@ -96,15 +96,15 @@ bool paintReport(QPagedPaintDevice& device, const Report& report)
     if (!painter.begin(&device))
         return false;
     PageWriter page(device, painter);
-    const QFont text = ui::arialFont(textPointSize);
-    page.text(report.title, ui::arialFont(titlePointSize, true));
+    const QFont text = ui::sansFont(textPointSize);
+    page.text(report.title, ui::sansFont(titlePointSize, true));
     for (const QString& note : report.notes)
         page.text(note, text);
     page.skip(QFontMetricsF(text, &device).lineSpacing());
     for (const std::unique_ptr<QChart>& chart : report.charts)
         page.chart(*chart);
     page.skip(QFontMetricsF(text, &device).lineSpacing());
-    page.tableRow(report.columns, ui::arialFont(textPointSize, true), headerLines);
+    page.tableRow(report.columns, ui::sansFont(textPointSize, true), headerLines);
     for (const QStringList& row : report.rows)
         page.tableRow(row, text, 1);
     return painter.end();

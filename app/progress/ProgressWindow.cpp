@@ -76,7 +76,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 {
     auto* button = new ui::KeyButton(caption, parent);
     button->setObjectName(name);
-    button->setFont(ui::timesFont(buttonPointSize));
+    button->setFont(ui::serifFont(buttonPointSize));
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, lightYellow);
     button->setPalette(palette);
@@ -177,7 +177,7 @@ void ProgressWindow::buildWindow(QWidget* content)
 {
     auto* column = new QVBoxLayout(content);
     column->addWidget(buildHeading());
-    fileLabel_ = ui::makeLabel(this, QStringLiteral("lblDatei"), {}, ui::arialFont(notePointSize));
+    fileLabel_ = ui::makeLabel(this, QStringLiteral("lblDatei"), {}, ui::sansFont(notePointSize));
     fileLabel_->setSizePolicy(
         QSizePolicy::Ignored, QSizePolicy::Preferred); // a long path must not widen the window
     column->addWidget(fileLabel_);
@@ -191,7 +191,7 @@ void ProgressWindow::buildWindow(QWidget* content)
     tableView_->setObjectName(QStringLiteral("tblUebersicht"));
     tableView_->setAccessibleName(QStringLiteral("Übersicht aller Übungen"));
     tableView_->setModel(&table_);
-    tableView_->setFont(ui::arialFont(notePointSize));
+    tableView_->setFont(ui::sansFont(notePointSize));
     tableView_->setFixedHeight(tableHeight);
     tableView_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tableView_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -199,7 +199,7 @@ void ProgressWindow::buildWindow(QWidget* content)
     tableView_->setTabKeyNavigation(false); // Tab leaves the table, the arrows move within it
     tableView_->verticalHeader()->hide();
     QHeaderView* header = tableView_->horizontalHeader();
-    header->setFont(ui::arialFont(notePointSize));
+    header->setFont(ui::sansFont(notePointSize));
     // The header wraps its long titles; QHeaderView takes the text flag among the alignment flags.
     header->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
     header->setMinimumHeight(3 * QFontMetrics(header->font()).lineSpacing() + 8);
@@ -212,7 +212,7 @@ void ProgressWindow::buildWindow(QWidget* content)
     tableView_->verticalHeader()->setDefaultSectionSize(QFontMetrics(tableView_->font()).height() + 6);
     column->addWidget(tableView_);
 
-    readLabel_ = ui::makeLabel(this, QStringLiteral("lblGelesen"), {}, ui::arialFont(notePointSize));
+    readLabel_ = ui::makeLabel(this, QStringLiteral("lblGelesen"), {}, ui::sansFont(notePointSize));
     column->addWidget(readLabel_);
     column->addWidget(buildButtons());
 }
@@ -224,14 +224,14 @@ QWidget* ProgressWindow::buildHeading()
     auto* row = new QHBoxLayout(heading);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(ui::makeLabel(heading, QStringLiteral("lblTitel"), QStringLiteral("Verlauf"),
-        ui::arialFont(titlePointSize), ui::titleBlue));
+        ui::sansFont(titlePointSize), ui::titleBlue));
     row->addStretch();
     QLabel* choiceLabel = ui::makeLabel(
-        heading, QStringLiteral("lblUebung"), QStringLiteral("Übung:"), ui::arialFont(textPointSize));
+        heading, QStringLiteral("lblUebung"), QStringLiteral("Übung:"), ui::sansFont(textPointSize));
     exerciseChoice_ = new QComboBox(heading);
     exerciseChoice_->setObjectName(QStringLiteral("cmbUebung"));
     exerciseChoice_->setAccessibleName(QStringLiteral("Übung"));
-    exerciseChoice_->setFont(ui::arialFont(textPointSize));
+    exerciseChoice_->setFont(ui::sansFont(textPointSize));
     exerciseChoice_->setMinimumWidth(columnWidths[SummaryTable::Exercise] + 60);
     exerciseChoice_->setPlaceholderText(QStringLiteral("keine Runden in dieser Datei"));
     choiceLabel->setBuddy(exerciseChoice_);
