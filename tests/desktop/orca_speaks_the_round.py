@@ -151,7 +151,8 @@ def play(orca, program):
     # current row from its first cell.
     orca.forget()
     press(find(main_window, pyatspi.ROLE_MENU_ITEM, PROGRESS_ENTRY))
-    orca.wait_for_speech(exactly(MENU_ENTRY), "Orca saying the exercise chosen in \"Verlauf\"")
+    # Orca 43 says the entry on its own, Orca 48 with the list's name and role as well.
+    orca.wait_for_speech(lambda said: MENU_ENTRY in said, "Orca saying the exercise chosen in \"Verlauf\"")
     progress = window(app, "Verlauf")
     table = wait_for(lambda: find(progress, pyatspi.ROLE_TABLE, "Übersicht aller Übungen"), "the table")
     orca.forget()
@@ -160,6 +161,7 @@ def play(orca, program):
     tap("Tab")
     tap("Tab")
     wait_for(lambda: focused(table), "Tab reaching the table")
+    # The charts' words name the exercise too, but never alone, as the first cell does.
     orca.wait_for_speech(exactly(MENU_ENTRY), "Orca reading the table's current row from its first cell")
 
 
