@@ -6,6 +6,7 @@
 #include "ui/Announcer.h"
 #include "ui/AnswerBox.h"
 #include "ui/ExerciseWindow.h"
+#include "ui/Marks.h"
 #include "windows/Catalogue.h"
 
 #include <QAccessible>
@@ -400,6 +401,38 @@ TEST_P(ExerciseWindows, NameTheirChoicesForScreenReaders)
 TEST_P(ExerciseWindows, AreWindowsToScreenReaders)
 {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window.get())->role(), QAccessible::Window);
+}
+
+// A round answered right at the keyboard: every row is marked right once done, every page raises
+// the level by one and starts without marks, and the seventh ends the round at level 8 with the
+// focus on Start and the boxes closed.
+TEST_P(ExerciseWindows, ARoundAnsweredRightClimbsAPageALevelToLevelEight)
+{
+    const auto markedRight = [this](int row) {
+        const QLabel* mark = child<QLabel>(QStringLiteral("imgJN_%1").arg(row));
+        return mark->pixmap().cacheKey() == ui::rightMarkPicture().cacheKey();
+    };
+    QTest::mouseClick(startStop(), Qt::LeftButton);
+    for (int page = 1; page <= 7; ++page) {
+        EXPECT_EQ(child<QLabel>(QStringLiteral("NrSeite"))->text(), QString::number(page));
+        for (int row = 0; row < drill::rowsPerPage; ++row) {
+            answerOpenRowRight();
+            if (row < drill::rowsPerPage - 1) {
+                EXPECT_TRUE(markedRight(row)) << "page " << page << " row " << row;
+            }
+        }
+        if (page < 7) {
+            EXPECT_FALSE(markedRight(0)) << "page " << page + 1 << " starts without marks";
+        }
+    }
+    EXPECT_EQ(child<QLabel>(QStringLiteral("NrSeite"))->text(), "8");
+    EXPECT_EQ(window->engine().state().correctCount, 35);
+    EXPECT_EQ(window->engine().state().errorCount, 0);
+    EXPECT_EQ(startStop()->text(), "Start");
+    EXPECT_EQ(window->focusWidget(), startStop());
+    EXPECT_FALSE(child(QStringLiteral("Zurück"))->isHidden());
+    for (int index = 0; index < boxCount(); ++index)
+        EXPECT_FALSE(box(index)->isEnabled()) << "box " << index;
 }
 
 TEST_P(ExerciseWindows, TheFocusGoesStraightFromBoxToBoxAndToStartAtTheEnd)
