@@ -63,9 +63,10 @@ void TerminationSignals::readSignal()
         signalled = true;
     // Queued: the notifier stays off until this returns, and the program's end may wait for a box
     // to be closed, during which a second signal is to be heard.
-    if (signalled && terminate_)
-        QMetaObject::invokeMethod(
-            this, [this] { terminate_(); }, Qt::QueuedConnection);
+    if (!signalled || !terminate_)
+        return;
+    const auto endProgram = [this] { terminate_(); };
+    QMetaObject::invokeMethod(this, endProgram, Qt::QueuedConnection);
 }
 
 } // namespace app

@@ -214,9 +214,9 @@ TEST(SpoolNotices, SayWhereTheRecordsWaitAndWhenTheyAreWritten)
         "Ergebnisdatei: /srv/klasse/score.txt\n"
         "Sie ist gerade von einem anderen Programm gesperrt.\n"
         "Bis dahin gesichert in: /home/anna/.local/share/mathezorpel/x.txt");
-    EXPECT_TRUE(spooledNotice(2, busy, "score.txt", "x.txt")
-                    .starts_with("2 Ergebnisse sind noch nicht in der Ergebnisdatei und werden nachgetragen, "
-                                 "sobald es geht.\n"));
+    const std::string twoWaiting
+        = "2 Ergebnisse sind noch nicht in der Ergebnisdatei und werden nachgetragen, sobald es geht.\n";
+    EXPECT_TRUE(spooledNotice(2, busy, "score.txt", "x.txt").starts_with(twoWaiting));
     EXPECT_EQ(spooledAtTheEndNotice(3, "/srv/klasse/score.txt", "/home/anna/x.txt"),
         "3 Ergebnisse sind noch nicht in der Ergebnisdatei.\n"
         "Ergebnisdatei: /srv/klasse/score.txt\n"

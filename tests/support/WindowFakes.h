@@ -7,6 +7,7 @@
 #include <QScrollArea>
 
 #include <memory>
+#include <vector>
 
 namespace testing_support {
 
@@ -27,21 +28,26 @@ struct WindowTestServices {
     }
 };
 
-// Whether the control can be brought into view: on a screen too small for its window, the
-// window's scroll area, scrolled to the control, shows as much of it as it has room for; else
-// the window shows it whole.
+// The scroll areas that `control` lies in within its window, the innermost first.
+inline std::vector<QScrollArea*> scrollAreasAround(const QWidget* control)
+{
+    std::vector<QScrollArea*> areas;
+    const QWidget* window = control->window();
+    for (QWidget* above = control->parentWidget(); above && above != window; above = above->parentWidget())
+        if (auto* scrolled = qobject_cast<QScrollArea*>(above))
+            areas.push_back(scrolled);
+    return areas;
+}
+
 // The part of its window through which `control` is seen: the window, cut down to the view of
 // every scroll area the control lies in.
 inline QRect viewOf(const QWidget* control)
 {
     const QWidget* window = control->window();
     QRect room = window->rect();
-    for (const QWidget* above = control->parentWidget(); above && above != window;
-         above = above->parentWidget()) {
-        if (auto* scrolled = qobject_cast<const QScrollArea*>(above)) {
-            const QWidget* view = scrolled->viewport();
-            room &= QRect(view->mapTo(window, QPoint()), view->size());
-        }
+    for (const QScrollArea* scrolled : scrollAreasAround(control)) {
+        const QWidget* view = scrolled->viewport();
+        room &= QRect(view->mapTo(window, QPoint()), view->size());
     }
     return room;
 }
@@ -54,15 +60,13 @@ inline QRect placeInWindow(const QWidget* control)
 // Whether the control is in view as the window shows it now.
 inline bool isInView(const QWidget* control) { return viewOf(control).contains(placeInWindow(control)); }
 
-// Whether the control can be scrolled into view, as much of it as the view holds.
+// Whether the control can be brought into view: on a screen too small for its window, its scroll
+// areas, scrolled to it, show as much of it as they have room for; else the window shows it whole.
 inline bool canBeShownWhole(QWidget* control)
 {
     // Inner scroll areas first, so that each outer one then brings the inner one's view in.
-    for (QWidget* above = control->parentWidget(); above && above != control->window();
-         above = above->parentWidget()) {
-        if (auto* scrolled = qobject_cast<QScrollArea*>(above))
-            scrolled->ensureWidgetVisible(control, 0, 0);
-    }
+    for (QScrollArea* scrolled : scrollAreasAround(control))
+        scrolled->ensureWidgetVisible(control, 0, 0);
     const QRect room = viewOf(control);
     const QRect place = placeInWindow(control);
     return (room & place).size() == place.size().boundedTo(room.size());
