@@ -402,10 +402,7 @@ TEST_P(ScoreLogHeldLock, HoldsUpAnAppendNoLongerThanThePatienceAndLosesNothing)
         for (;;)
             ::pause();
     });
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    ::close(ready[0]);
-    ::close(ready[1]);
+    ASSERT_TRUE(testing_support::childSaidReady(ready));
     enum Outcome { fine, heldUp, lost, notTold, writtenWhileLocked, notWrittenLater, wrongOrder };
 
     // In a child of its own, so that the test ends should an append wait for ever.

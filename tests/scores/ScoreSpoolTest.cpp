@@ -114,10 +114,7 @@ TEST_F(ScoreSpoolFiles, ARecordOfAProgramEndedBySigtermReachesTheLogOnceAtTheNex
         for (;;)
             ::pause();
     });
-    char byte = 0;
-    ASSERT_EQ(::read(spooled[0], &byte, 1), 1);
-    ::close(spooled[0]);
-    ::close(spooled[1]);
+    ASSERT_TRUE(testing_support::childSaidReady(spooled));
     ::kill(program, SIGTERM);
     ASSERT_EQ(testing_support::exitStatusOf(program), endedBySignal);
     otherCopy.reset();

@@ -57,6 +57,17 @@ inline int exitStatusWithin(pid_t child, std::chrono::milliseconds patience)
     return WIFEXITED(status) ? WEXITSTATUS(status) : endedBySignal;
 }
 
+// A child's word that it is ready: it writes one byte into the pipe. Waits for the byte, then
+// closes both ends; false when the child ended without writing it.
+inline bool childSaidReady(int (&pipe)[2])
+{
+    char byte = 0;
+    const bool ready = ::read(pipe[0], &byte, 1) == 1;
+    ::close(pipe[0]);
+    ::close(pipe[1]);
+    return ready;
+}
+
 inline int runInChildProcess(const std::function<int()>& work)
 {
     return exitStatusOf(startChildProcess(work));
