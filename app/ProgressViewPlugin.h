@@ -12,10 +12,12 @@ class QWidget;
 
 namespace app {
 
-// An exercise as the progress view knows it: the label its records carry and the name it goes by.
+// An exercise as the progress view knows it: the label its records carry, the name it goes by
+// and the name of its topic.
 struct ScoredExercise {
     scores::RecordLabel label;
     QString name;
+    QString topic;
 };
 
 struct ProgressViewRequest {

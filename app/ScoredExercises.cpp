@@ -9,7 +9,8 @@ std::vector<ScoredExercise> scoredExercises()
     std::vector<ScoredExercise> scored;
     for (const windows::ExerciseEntry& entry : windows::catalogue()) {
         const drill::WindowSettings& settings = entry.rules()->settings();
-        scored.push_back({ { std::string(settings.scoreLabel), settings.scoreGap }, entry.menuText });
+        scored.push_back({ { std::string(settings.scoreLabel), settings.scoreGap }, entry.menuText,
+            windows::topicName(entry.topic) });
     }
     return scored;
 }

@@ -24,6 +24,7 @@ std::vector<ExerciseEntry> buildCatalogue()
         { .action = QStringLiteral("mnukuerzen"),
             .menuText = QStringLiteral("Kürzen und Erweitern"),
             .menuKey = u'K',
+            .topic = Topic::Fractions,
             .frame = { .windowName = QStringLiteral("kuerzen"),
                 .caption = QStringLiteral("Kürzen / Erweitern"),
                 .titleText = QStringLiteral(" Kürze/Erweitere auf den angegebenen Nenner!") },
@@ -32,6 +33,7 @@ std::vector<ExerciseEntry> buildCatalogue()
         { .action = QStringLiteral("mnubruchdez"),
             .menuText = QStringLiteral("Brüche in Prozent umwandeln"),
             .menuKey = u'B',
+            .topic = Topic::Shares,
             .frame = { .windowName = QStringLiteral("BruchDez"),
                 .caption = QStringLiteral("Bruch / Dezimalzahl / Prozent"),
                 .titleText = QStringLiteral("   Wandle um!"),
@@ -41,6 +43,7 @@ std::vector<ExerciseEntry> buildCatalogue()
         { .action = QStringLiteral("mnugemzahl"),
             .menuText = QStringLiteral("Gemischte Zahlen"),
             .menuKey = u'G',
+            .topic = Topic::Fractions,
             .frame = { .windowName = QStringLiteral("GemZahl"),
                 .caption = QStringLiteral("Gemischte Zahlen"),
                 .titleText = QStringLiteral("      Gemischte Zahlen") },
@@ -49,6 +52,7 @@ std::vector<ExerciseEntry> buildCatalogue()
         { .action = QStringLiteral("MnuAnteilBruch"),
             .menuText = QStringLiteral("Anteil als Bruch"),
             .menuKey = u'A',
+            .topic = Topic::Shares,
             .frame = { .windowName = QStringLiteral("AnteilBruch"),
                 .caption = QStringLiteral("Anteil als Bruch"),
                 .titleText = QStringLiteral("Anteil als Bruch"),
@@ -59,6 +63,7 @@ std::vector<ExerciseEntry> buildCatalogue()
         { .action = QStringLiteral("MnuAnteil"),
             .menuText = QStringLiteral("Anteile in %"),
             .menuKey = u'i',
+            .topic = Topic::Shares,
             .frame = { .windowName = QStringLiteral("AnteilProzent"),
                 .caption = QStringLiteral("Anteile in Prozent"),
                 .titleText = QStringLiteral("Anteile in Prozent"),
@@ -69,6 +74,7 @@ std::vector<ExerciseEntry> buildCatalogue()
         { .action = QStringLiteral("MnuAddiere"),
             .menuText = QStringLiteral("Addieren von Dezimalbrüchen"),
             .menuKey = u'd',
+            .topic = Topic::DecimalNumbers,
             .frame = { .windowName = QStringLiteral("Addiere"),
                 .caption = QStringLiteral("Addieren und Subtrahieren"),
                 .titleName = QStringLiteral("Text3"),
@@ -81,6 +87,7 @@ std::vector<ExerciseEntry> buildCatalogue()
         { .action = QStringLiteral("MnuMult"),
             .menuText = QStringLiteral("Multiplizieren von Dezimalbrüchen"),
             .menuKey = u'M',
+            .topic = Topic::DecimalNumbers,
             .frame = { .windowName = QStringLiteral("Multipliziere"),
                 .caption = QStringLiteral("Multiplizieren und Dividieren"),
                 .titleName = QStringLiteral("Text3"),
@@ -91,6 +98,7 @@ std::vector<ExerciseEntry> buildCatalogue()
         { .action = QStringLiteral("mnugross"),
             .menuText = QStringLiteral("Größen"),
             .menuKey = u'r',
+            .topic = Topic::Quantities,
             .frame = { .windowName = QStringLiteral("Größen"),
                 .caption = QStringLiteral(" Größen umwandeln"),
                 .titleText = QStringLiteral("Umrechnen von Größen"),
@@ -102,6 +110,21 @@ std::vector<ExerciseEntry> buildCatalogue()
     };
 }
 } // namespace
+
+QString topicName(Topic topic)
+{
+    switch (topic) {
+    case Topic::DecimalNumbers:
+        return QStringLiteral("Dezimalbrüche");
+    case Topic::Fractions:
+        return QStringLiteral("Brüche");
+    case Topic::Shares:
+        return QStringLiteral("Anteile und Prozent");
+    case Topic::Quantities:
+        return QStringLiteral("Größen");
+    }
+    return {};
+}
 
 const std::vector<ExerciseEntry>& catalogue()
 {

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -51,6 +52,25 @@ TEST(ScoredExercises, NameEveryExerciseOfTheMenuByItsCaptionWithItsRulesLabel)
         labels.insert(scored[index].label.text);
     }
     EXPECT_EQ(labels.size(), scored.size()) << "each exercise has a label of its own";
+}
+
+// The teacher's views group the exercises by these topics, in German.
+TEST(ScoredExercises, BelongToTheirTopic)
+{
+    const std::map<QString, QString> expected {
+        { "Kürzen und Erweitern", "Brüche" },
+        { "Brüche in Prozent umwandeln", "Anteile und Prozent" },
+        { "Gemischte Zahlen", "Brüche" },
+        { "Anteil als Bruch", "Anteile und Prozent" },
+        { "Anteile in %", "Anteile und Prozent" },
+        { "Addieren von Dezimalbrüchen", "Dezimalbrüche" },
+        { "Multiplizieren von Dezimalbrüchen", "Dezimalbrüche" },
+        { "Größen", "Größen" },
+    };
+    std::map<QString, QString> topics;
+    for (const app::ScoredExercise& exercise : app::scoredExercises())
+        topics[exercise.name] = exercise.topic;
+    EXPECT_EQ(topics, expected);
 }
 
 // The labels written out for the log's tests are the program's labels, none missing, none more.

@@ -1,22 +1,34 @@
-#include "app/progress/ProgressReport.h"
+#include "progress/ProgressReport.h"
 
+#include "progress/TeacherDialogs.h"
 #include "ui/Labels.h"
+#include "ui/ProgramName.h"
 
 #include <QChart>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
 
 namespace progress {
 
 namespace {
 
 constexpr double titlePointSize = 14;
+constexpr double headingPointSize = 12;
 constexpr double textPointSize = 9;
 constexpr int headerLines = 4;
-// The shape a chart is laid out in for the page: taller than on screen, as a page has the room.
-constexpr QSizeF chartShape(720, 350);
+// The shape a chart is laid out in for the page: two fit on a landscape page above each other.
+constexpr QSizeF chartShape(1000, 300);
+const QMarginsF pageMargins(12, 12, 12, 12); // millimetres
+
+void setUpPage(QPagedPaintDevice& device)
+{
+    device.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, pageMargins, QPageLayout::Millimeter));
+}
 
 // Paints from the top of the page down and begins a new page when the next piece does not fit.
 class PageWriter {
@@ -42,6 +54,13 @@ public:
     }
 
     void skip(double height) { top_ += height; }
+
+    void newPage()
+    {
+        if (top_ > 0)
+            device_.newPage();
+        top_ = 0;
+    }
 
     void text(const QString& text, const QFont& font)
     {
@@ -86,9 +105,10 @@ private:
 
 } // namespace
 
-Report::Report() = default;
-Report::Report(Report&&) noexcept = default;
-Report::~Report() = default;
+ReportSection::ReportSection() = default;
+ReportSection::ReportSection(ReportSection&&) noexcept = default;
+ReportSection& ReportSection::operator=(ReportSection&&) noexcept = default;
+ReportSection::~ReportSection() = default;
 
 bool paintReport(QPagedPaintDevice& device, const Report& report)
 {
@@ -97,17 +117,47 @@ bool paintReport(QPagedPaintDevice& device, const Report& report)
         return false;
     PageWriter page(device, painter);
     const QFont text = ui::sansFont(textPointSize);
+    const double blankLine = QFontMetricsF(text, &device).lineSpacing();
     page.text(report.title, ui::sansFont(titlePointSize, true));
     for (const QString& note : report.notes)
         page.text(note, text);
-    page.skip(QFontMetricsF(text, &device).lineSpacing());
-    for (const std::unique_ptr<QChart>& chart : report.charts)
-        page.chart(*chart);
-    page.skip(QFontMetricsF(text, &device).lineSpacing());
-    page.tableRow(report.columns, ui::sansFont(textPointSize, true), headerLines);
-    for (const QStringList& row : report.rows)
-        page.tableRow(row, text, 1);
+    for (std::size_t index = 0; index < report.sections.size(); ++index) {
+        const ReportSection& section = report.sections[index];
+        // An exercise's charts begin a page of their own, so that they stand together.
+        if (index > 0 && !section.charts.empty())
+            page.newPage();
+        page.skip(blankLine);
+        if (!section.heading.isEmpty())
+            page.text(section.heading, ui::sansFont(headingPointSize, true));
+        for (const std::unique_ptr<QChart>& chart : section.charts)
+            page.chart(*chart);
+        if (section.columns.isEmpty())
+            continue;
+        page.skip(blankLine);
+        page.tableRow(section.columns, ui::sansFont(textPointSize, true), headerLines);
+        for (const QStringList& row : section.rows)
+            page.tableRow(row, text, 1);
+    }
     return painter.end();
+}
+
+void saveReportAsPdf(const Report& report, const QString& file, TeacherDialogs& dialogs, QWidget* parent)
+{
+    QPdfWriter writer(file);
+    setUpPage(writer);
+    writer.setTitle(report.title);
+    writer.setCreator(ui::programName());
+    if (!paintReport(writer, report))
+        dialogs.inform(parent, QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(file));
+}
+
+void printReport(const Report& report, TeacherDialogs& dialogs, QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPage(printer);
+    printer.setDocName(report.title);
+    if (dialogs.choosePrinter(parent, printer) && !paintReport(printer, report))
+        dialogs.inform(parent, QStringLiteral("Der Bericht kann nicht gedruckt werden."));
 }
 
 } // namespace progress

@@ -10,6 +10,7 @@
 namespace progress {
 
 QDate toDate(const scores::CalendarDate& date);
+scores::CalendarDate calendarDate(QDate date);
 QString dateText(const scores::CalendarDate& date); // "14.09.2026"
 // One place after the comma, a half going to the even neighbour: "2,5".
 QString decimalText(double value);

@@ -1,7 +1,7 @@
 // The module's entry: Qt's plugin loader finds the view through this class.
 #include "app/ProgressViewPlugin.h"
-#include "app/progress/ProgressWindow.h"
-#include "app/progress/TeacherDialogs.h"
+#include "progress/ProgressWindow.h"
+#include "progress/TeacherDialogs.h"
 
 #include <QObject>
 

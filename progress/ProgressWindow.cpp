@@ -1,9 +1,10 @@
-#include "app/progress/ProgressWindow.h"
+#include "progress/ProgressWindow.h"
 
-#include "app/progress/ProgressCharts.h"
-#include "app/progress/ProgressReport.h"
-#include "app/progress/ProgressTexts.h"
-#include "app/progress/TeacherDialogs.h"
+#include "progress/ExportFiles.h"
+#include "progress/ProgressCharts.h"
+#include "progress/ProgressReport.h"
+#include "progress/ProgressTexts.h"
+#include "progress/TeacherDialogs.h"
 #include "scores/LogNotices.h"
 #include "scores/ScoreLog.h"
 #include "ui/Announcer.h"
@@ -49,7 +50,6 @@ constexpr double titlePointSize = 18;
 constexpr double textPointSize = 10;
 constexpr double notePointSize = 9;
 constexpr double buttonPointSize = 12;
-const QMarginsF pageMargins(15, 15, 15, 15); // millimetres
 
 std::vector<scores::RecordLabel> labelsOf(const std::vector<app::ScoredExercise>& exercises)
 {
@@ -358,29 +358,24 @@ Report ProgressWindow::reportOfExerciseShown()
     Report report;
     report.title = QStringLiteral("Verlauf: ") + rounds.name;
     report.notes = { fileLabel_->accessibleName(), readLabel_->text() };
-    report.charts.emplace_back(makeLevelChart(rounds));
-    report.charts.emplace_back(makePerTaskChart(rounds));
+    ReportSection& section = report.sections.emplace_back();
+    section.charts.emplace_back(makeLevelChart(rounds));
+    section.charts.emplace_back(makePerTaskChart(rounds));
     for (int column = SummaryTable::Difficulty; column < SummaryTable::ColumnCount; ++column)
-        report.columns << SummaryTable::columnTitle(column);
+        section.columns << SummaryTable::columnTitle(column);
     for (const scores::RoundSeries* series : rounds.difficulties) {
         const SummaryTable::Row row { rounds.name, series->difficulty, scores::summarize(*series) };
         QStringList cells;
         for (int column = SummaryTable::Difficulty; column < SummaryTable::ColumnCount; ++column)
             cells << SummaryTable::text(row, column);
-        report.rows.push_back(cells);
+        section.rows.push_back(cells);
     }
     return report;
 }
 
-bool ProgressWindow::savePdf(const QString& file)
+void ProgressWindow::savePdf(const QString& file)
 {
-    const Report report = reportOfExerciseShown();
-    QPdfWriter writer(file);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(pageMargins, QPageLayout::Millimeter);
-    writer.setTitle(report.title);
-    writer.setCreator(ui::programName());
-    return paintReport(writer, report);
+    saveReportAsPdf(reportOfExerciseShown(), file, dialogs_, this);
 }
 
 void ProgressWindow::openOtherLog()
@@ -398,24 +393,14 @@ void ProgressWindow::openOtherLog()
 
 void ProgressWindow::chooseAndSavePdf()
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString suggested
-        = QDir(documents).filePath(QStringLiteral("Verlauf %1.pdf").arg(exerciseChoice_->currentText()));
-    const QString file = dialogs_.choosePdfFile(this, suggested);
-    if (!file.isEmpty() && !savePdf(file))
-        dialogs_.inform(this, QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(file));
+    const QString suggested = suggestedExportFile(QStringLiteral("Verlauf ") + exerciseChoice_->currentText(),
+        QDate::currentDate(), QStringLiteral("pdf"));
+    const QString file = dialogs_.chooseFileToSave(this, suggested, SavedFileKind::Pdf);
+    if (!file.isEmpty())
+        savePdf(file);
 }
 
-void ProgressWindow::printReport()
-{
-    const Report report = reportOfExerciseShown();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageMargins(pageMargins, QPageLayout::Millimeter);
-    printer.setDocName(report.title);
-    if (dialogs_.choosePrinter(this, printer) && !paintReport(printer, report))
-        dialogs_.inform(this, QStringLiteral("Der Verlauf kann nicht gedruckt werden."));
-}
+void ProgressWindow::printReport() { progress::printReport(reportOfExerciseShown(), dialogs_, this); }
 
 void ProgressWindow::keyPressEvent(QKeyEvent* event)
 {

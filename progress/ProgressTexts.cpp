@@ -1,4 +1,4 @@
-#include "app/progress/ProgressTexts.h"
+#include "progress/ProgressTexts.h"
 
 #include <QLocale>
 
@@ -14,6 +14,8 @@ QString countText(std::size_t count, const QString& one, const QString& many)
 } // namespace
 
 QDate toDate(const scores::CalendarDate& date) { return QDate(date.year, date.month, date.day); }
+
+scores::CalendarDate calendarDate(QDate date) { return { date.year(), date.month(), date.day() }; }
 
 QString dateText(const scores::CalendarDate& date)
 {

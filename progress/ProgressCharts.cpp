@@ -1,7 +1,7 @@
-#include "app/progress/ProgressCharts.h"
+#include "progress/ProgressCharts.h"
 
-#include "app/progress/ProgressTexts.h"
 #include "drill/ScoreRecord.h"
+#include "progress/ProgressTexts.h"
 #include "ui/Labels.h"
 
 #include <QChart>

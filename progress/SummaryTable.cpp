@@ -1,6 +1,6 @@
-#include "app/progress/SummaryTable.h"
+#include "progress/SummaryTable.h"
 
-#include "app/progress/ProgressTexts.h"
+#include "progress/ProgressTexts.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
-#include "app/progress/ProgressWindow.h"
+#include "progress/ProgressWindow.h"
 #include "NamedChild.h"
 #include "ScoreLogText.h"
+#include "ScriptedTeacherDialogs.h"
 #include "app/ScoredExercises.h"
-#include "app/progress/SummaryTable.h"
-#include "app/progress/TeacherDialogs.h"
 #include "drill/ScoreRecord.h"
+#include "progress/SummaryTable.h"
 #include "scores/ScoreLog.h"
 #include "ui/Announcer.h"
 
@@ -34,38 +34,8 @@
 
 namespace {
 
-// The dialogs answered by the test: the files it names, a printer that prints into a PDF.
-class ScriptedTeacherDialogs final : public progress::TeacherDialogs {
-public:
-    QString chooseLog(QWidget*, const QString& folder) override
-    {
-        logFolders << folder;
-        return logToOpen;
-    }
-    QString choosePdfFile(QWidget*, const QString& suggestedFile) override
-    {
-        suggestedPdfs << suggestedFile;
-        return pdfFile;
-    }
-    bool choosePrinter(QWidget*, QPrinter& printer) override
-    {
-        ++printDialogs;
-        if (printToFile.isEmpty())
-            return false;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printToFile);
-        return true;
-    }
-    void inform(QWidget*, const QString& text) override { informed << text; }
-
-    QString logToOpen; // empty: cancelled
-    QString pdfFile;
-    QString printToFile;
-    QStringList logFolders;
-    QStringList suggestedPdfs;
-    int printDialogs = 0;
-    QStringList informed;
-};
+using testing_support::fileBytes;
+using testing_support::ScriptedTeacherDialogs;
 
 const QString addieren = "Addieren von Dezimalbrüchen";
 const QString groessen = "Größen";
@@ -106,12 +76,6 @@ struct Point {
 void PrintTo(const Point& point, std::ostream* out)
 {
     *out << point.day.toString(Qt::ISODate).toStdString() << ": " << point.value;
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class ProgressWindowTest : public ::testing::Test {
@@ -417,11 +381,6 @@ bool isPartOfAnotherControl(const QWidget& widget)
     return false;
 }
 
-bool isA4Pdf(const QByteArray& bytes)
-{
-    return bytes.startsWith("%PDF-") && bytes.contains("/MediaBox [0 0 595.000000 842.000000]");
-}
-
 TEST_F(ProgressWindowTest, SavesTheExerciseShownAsAnA4Pdf)
 {
     writeLog("score.txt", handMadeLog());
@@ -430,8 +389,9 @@ TEST_F(ProgressWindowTest, SavesTheExerciseShownAsAnA4Pdf)
     click("cmdPdf");
 
     ASSERT_EQ(dialogs.suggestedPdfs.size(), 1);
-    EXPECT_TRUE(dialogs.suggestedPdfs.front().endsWith("/Verlauf " + addieren + ".pdf"));
-    EXPECT_TRUE(isA4Pdf(fileBytes(dialogs.pdfFile)));
+    EXPECT_TRUE(dialogs.suggestedPdfs.front().endsWith(
+        "/Verlauf " + addieren + " " + QDate::currentDate().toString("yyyy-MM-dd") + ".pdf"));
+    EXPECT_TRUE(testing_support::isA4LandscapePdf(fileBytes(dialogs.pdfFile)));
     EXPECT_TRUE(dialogs.informed.isEmpty());
 }
 
@@ -452,7 +412,7 @@ TEST_F(ProgressWindowTest, PrintsThroughThePrintDialogOnA4)
     dialogs.printToFile = folder.filePath("gedruckt.pdf");
     click("cmdDrucken");
     EXPECT_EQ(dialogs.printDialogs, 1);
-    EXPECT_TRUE(isA4Pdf(fileBytes(dialogs.printToFile)));
+    EXPECT_TRUE(testing_support::isA4LandscapePdf(fileBytes(dialogs.printToFile)));
 }
 
 TEST_F(ProgressWindowTest, CancellingThePrintDialogPrintsNothing)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ProgressViewPlugin.h"
-#include "app/progress/SummaryTable.h"
+#include "progress/SummaryTable.h"
 #include "scores/ScoreHistory.h"
 #include "scores/ScoreRecordParser.h"
 
@@ -41,7 +41,7 @@ public:
     // Reads the log anew and shows it; nothing is written, created or cut.
     void showLog(const std::filesystem::path& log);
     // Writes the charts and the table of the exercise shown to a PDF on A4 pages.
-    bool savePdf(const QString& file);
+    void savePdf(const QString& file);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,4 +1,4 @@
-#include "app/progress/TeacherDialogs.h"
+#include "progress/TeacherDialogs.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -13,12 +13,19 @@ QString QtTeacherDialogs::chooseLog(QWidget* parent, const QString& folder)
         QStringLiteral("Leistungsdateien (*.txt);;Alle Dateien (*)"));
 }
 
-QString QtTeacherDialogs::choosePdfFile(QWidget* parent, const QString& suggestedFile)
+QString QtTeacherDialogs::chooseClassFolder(QWidget* parent, const QString& folder)
 {
-    QFileDialog dialog(
-        parent, QStringLiteral("Als PDF speichern"), suggestedFile, QStringLiteral("PDF-Dateien (*.pdf)"));
+    return QFileDialog::getExistingDirectory(parent, QStringLiteral("Klasse öffnen"), folder);
+}
+
+QString QtTeacherDialogs::chooseFileToSave(QWidget* parent, const QString& suggestedFile, SavedFileKind kind)
+{
+    const bool pdf = kind == SavedFileKind::Pdf;
+    QFileDialog dialog(parent,
+        pdf ? QStringLiteral("Als PDF speichern") : QStringLiteral("Als CSV speichern"), suggestedFile,
+        pdf ? QStringLiteral("PDF-Dateien (*.pdf)") : QStringLiteral("CSV-Dateien (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDefaultSuffix(pdf ? QStringLiteral("pdf") : QStringLiteral("csv"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -33,7 +40,7 @@ bool QtTeacherDialogs::choosePrinter(QWidget* parent, QPrinter& printer)
 
 void QtTeacherDialogs::inform(QWidget* parent, const QString& text)
 {
-    QMessageBox::information(parent, QStringLiteral("Verlauf"), text, QMessageBox::Ok);
+    QMessageBox::information(parent, parent ? parent->windowTitle() : QString(), text, QMessageBox::Ok);
 }
 
 } // namespace progress
