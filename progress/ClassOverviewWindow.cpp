@@ -1,0 +1,415 @@
+#include "progress/ClassOverviewWindow.h"
+
+#include "progress/CellReadingTableView.h"
+#include "progress/ExportFiles.h"
+#include "progress/ProgressReport.h"
+#include "progress/ProgressTexts.h"
+#include "progress/TeacherDialogs.h"
+#include "progress/TeacherLook.h"
+#include "scores/LogNotices.h"
+#include "ui/Labels.h"
+#include "ui/Palette.h"
+#include "ui/WindowRole.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <numeric>
+
+namespace progress {
+
+namespace {
+
+constexpr double titlePointSize = 18;
+constexpr double textPointSize = 10;
+constexpr double tablePointSize = 9;
+constexpr int rowsAlwaysShown = 8;
+constexpr int unreadableLinesShown = 3;
+constexpr int headerLines = 4;
+constexpr int topicColumnWidth = 96;
+constexpr int cellPadding = 16;
+constexpr QSize preferredSize(1180, 700);
+
+QString pathText(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
+
+std::filesystem::path pathOf(const QString& file) { return QFile::encodeName(file).toStdString(); }
+
+// The folder's own name, also where it is given with a slash at the end or as ".".
+QString folderName(const std::filesystem::path& folder)
+{
+    std::filesystem::path whole = std::filesystem::absolute(folder).lexically_normal();
+    if (!whole.has_filename())
+        whole = whole.parent_path();
+    return pathText(whole.filename());
+}
+
+std::vector<scores::RecordLabel> labelsOf(const std::vector<app::ScoredExercise>& exercises)
+{
+    std::vector<scores::RecordLabel> labels;
+    labels.reserve(exercises.size());
+    for (const app::ScoredExercise& exercise : exercises)
+        labels.push_back(exercise.label);
+    return labels;
+}
+
+// A notice of several lines on one line of the list.
+QString oneLine(const std::string& notice)
+{
+    return QString::fromStdString(notice).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+// The widest text a topic's column shows, so that no number is cut off.
+QString widestText(int topicColumn)
+{
+    switch (topicColumn) {
+    case ClassTable::ErrorChange:
+        return QStringLiteral("weniger Fehler (−100,0)");
+    case ClassTable::DaysSincePlayed:
+    case ClassTable::Rounds:
+        return QStringLiteral("100000");
+    default:
+        return QStringLiteral("100,0");
+    }
+}
+
+} // namespace
+
+ClassOverviewWindow::ClassOverviewWindow(const std::filesystem::path& classFolder,
+    std::vector<app::ScoredExercise> exercises, QDate today, TeacherDialogs& dialogs, OpenPupil openPupil,
+    QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , topics_(topicsOf(exercises))
+    , parser_(labelsOf(exercises))
+    , today_(today)
+    , dialogs_(dialogs)
+    , openPupil_(std::move(openPupil))
+    , classFolder_(classFolder)
+    , table_(topics_.names)
+{
+    ui::presentAsWindow(staticMetaObject);
+    setObjectName(QStringLiteral("Klassenübersicht"));
+    setWindowTitle(QStringLiteral("Klassenübersicht"));
+    paintTeacherWindow(this);
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(buildHeading());
+    chooser_ = new PeriodChooser(today_, PeriodChoice::LastFourWeeks, this);
+    connect(chooser_, &PeriodChooser::periodChanged, this, &ClassOverviewWindow::readClass);
+    auto* periodRow = new QHBoxLayout;
+    periodRow->addWidget(chooser_);
+    periodRow->addStretch();
+    column->addLayout(periodRow);
+    buildTable();
+    column->addWidget(tableView_, 1);
+    column->addWidget(buildUnreadableList());
+    column->addWidget(buildButtons());
+
+    showClass(classFolder);
+    const QSize room = screen() ? screen()->availableSize() : preferredSize;
+    resize(preferredSize.boundedTo(room).expandedTo(minimumSizeHint()));
+}
+
+ClassOverviewWindow::~ClassOverviewWindow() = default;
+
+QWidget* ClassOverviewWindow::buildHeading()
+{
+    auto* heading = new QWidget(this);
+    heading->setObjectName(QStringLiteral("Kopf"));
+    auto* row = new QHBoxLayout(heading);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(ui::makeLabel(heading, QStringLiteral("lblTitel"), QStringLiteral("Klassenübersicht"),
+        ui::sansFont(titlePointSize), ui::titleBlue));
+    classLabel_ = ui::makeLabel(heading, QStringLiteral("lblKlasse"), {}, ui::sansFont(textPointSize));
+    row->addSpacing(24);
+    row->addWidget(classLabel_);
+    row->addStretch();
+    return heading;
+}
+
+void ClassOverviewWindow::buildTable()
+{
+    sorted_.setSourceModel(&table_);
+    tableView_ = new CellReadingTableView(this);
+    tableView_->setObjectName(QStringLiteral("tblKlasse"));
+    tableView_->setAccessibleName(QStringLiteral("Klassenübersicht"));
+    tableView_->setModel(&sorted_);
+    tableView_->setFont(ui::sansFont(tablePointSize));
+    tableView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tableView_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tableView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableView_->setTabKeyNavigation(false); // Tab leaves the table, the arrows move within it
+    tableView_->setSortingEnabled(true);
+    tableView_->sortByColumn(ClassTable::Pupil, Qt::AscendingOrder);
+    tableView_->verticalHeader()->hide();
+    tableView_->installEventFilter(this);
+    connect(tableView_, &QAbstractItemView::doubleClicked, this, &ClassOverviewWindow::openPupilOf);
+
+    QHeaderView* header = tableView_->horizontalHeader();
+    header->setFont(ui::sansFont(tablePointSize));
+    // The header wraps its long titles; QHeaderView takes the text flag among the alignment flags.
+    header->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
+    const int headerHeight = headerLines * QFontMetrics(header->font()).lineSpacing() + 8;
+    header->setMinimumHeight(headerHeight);
+    const int rowHeight = QFontMetrics(tableView_->font()).height() + 6;
+    tableView_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    tableView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The first rows of a class stay in view however small the window is made.
+    tableView_->setMinimumHeight(headerHeight + rowsAlwaysShown * rowHeight + 2 * tableView_->frameWidth()
+        + tableView_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    sizeColumns();
+}
+
+// The topics' columns as wide as their widest number; the names and the marks as wide as they are.
+void ClassOverviewWindow::sizeColumns()
+{
+    const QFontMetrics metrics(tableView_->font());
+    QHeaderView* header = tableView_->horizontalHeader();
+    for (int column = ClassTable::FirstTopicColumn; column < table_.columnCount(); ++column) {
+        const int topicColumn = (column - ClassTable::FirstTopicColumn) % ClassTable::ColumnsPerTopic;
+        header->resizeSection(column,
+            std::max(topicColumnWidth, metrics.horizontalAdvance(widestText(topicColumn)) + cellPadding));
+    }
+}
+
+QWidget* ClassOverviewWindow::buildUnreadableList()
+{
+    auto* part = new QWidget(this);
+    part->setObjectName(QStringLiteral("NichtLesbar"));
+    auto* column = new QVBoxLayout(part);
+    column->setContentsMargins(0, 0, 0, 0);
+    const QFont font = ui::sansFont(tablePointSize);
+    QLabel* label = ui::makeLabel(
+        part, QStringLiteral("lblNichtLesbar"), QStringLiteral("Nicht lesbar:"), ui::sansFont(textPointSize));
+    unreadableList_ = new QListWidget(part);
+    unreadableList_->setObjectName(QStringLiteral("lstNichtLesbar"));
+    unreadableList_->setAccessibleName(QStringLiteral("Nicht lesbar"));
+    unreadableList_->setFont(font);
+    unreadableList_->setWordWrap(true);
+    unreadableList_->setFixedHeight(
+        unreadableLinesShown * QFontMetrics(font).lineSpacing() + 2 * unreadableList_->frameWidth() + 8);
+    label->setBuddy(unreadableList_);
+    column->addWidget(label);
+    column->addWidget(unreadableList_);
+    return part;
+}
+
+QWidget* ClassOverviewWindow::buildButtons()
+{
+    auto* buttons = new QWidget(this);
+    buttons->setObjectName(QStringLiteral("Knoepfe"));
+    auto* row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    QPushButton* other = makeTeacherButton(
+        buttons, QStringLiteral("cmdKlasseOeffnen"), QStringLiteral("Andere Klasse öffnen …"));
+    QPushButton* csv
+        = makeTeacherButton(buttons, QStringLiteral("cmdCsv"), QStringLiteral("Als CSV speichern …"));
+    QPushButton* pdf
+        = makeTeacherButton(buttons, QStringLiteral("cmdPdf"), QStringLiteral("Als PDF speichern …"));
+    QPushButton* print
+        = makeTeacherButton(buttons, QStringLiteral("cmdDrucken"), QStringLiteral("Drucken …"));
+    QPushButton* away
+        = makeTeacherButton(buttons, QStringLiteral("cmdSchliessen"), QStringLiteral("Fenster schließen"));
+    connect(other, &QPushButton::clicked, this, &ClassOverviewWindow::openOtherClass);
+    connect(csv, &QPushButton::clicked, this, &ClassOverviewWindow::chooseAndSaveCsv);
+    connect(pdf, &QPushButton::clicked, this, &ClassOverviewWindow::chooseAndSavePdf);
+    connect(print, &QPushButton::clicked, this, &ClassOverviewWindow::printClass);
+    connect(away, &QPushButton::clicked, this, &QWidget::close);
+    for (QPushButton* button : { other, csv, pdf, print })
+        row->addWidget(button);
+    row->addStretch();
+    row->addWidget(away);
+    return buttons;
+}
+
+void ClassOverviewWindow::showClass(const std::filesystem::path& classFolder)
+{
+    classFolder_ = classFolder;
+    const QString name = folderName(classFolder);
+    classLabel_->setText(QStringLiteral("Klasse: ") + name);
+    classLabel_->setToolTip(pathText(classFolder));
+    classLabel_->setAccessibleDescription(pathText(classFolder));
+    readClass();
+}
+
+scores::ClassOverview ClassOverviewWindow::readForPeriod(const scores::Period& period) const
+{
+    return scores::readClassOverview(classFolder_, parser_, topics_.map, period, calendarDate(today_));
+}
+
+// Reads every pupil's log for the period chosen; the pupil looked at stays the current row.
+void ClassOverviewWindow::readClass()
+{
+    const QModelIndex current = sorted_.mapToSource(tableView_->currentIndex());
+    const std::filesystem::path currentLog
+        = current.isValid() ? table_.logOf(current.row()) : std::filesystem::path();
+
+    scores::ClassOverview overview;
+    std::optional<scores::LogFailure> folderFailure;
+    try {
+        overview = readForPeriod(chooser_->period());
+    } catch (const scores::LogFailure& failure) {
+        folderFailure = failure;
+    }
+    std::vector<scores::PupilOverview> readable;
+    for (scores::PupilOverview& pupil : overview.pupils)
+        if (!pupil.failure)
+            readable.push_back(std::move(pupil));
+    table_.setPupils(readable);
+    listUnreadable(overview);
+    if (folderFailure)
+        unreadableList_->insertItem(0,
+            folderName(classFolder_) + QStringLiteral(": Der Ordner kann nicht gelesen werden (")
+                + QString::fromLocal8Bit(folderFailure->what()) + QStringLiteral(")."));
+
+    const int row = std::max(0, table_.rowOf(currentLog));
+    if (table_.rowCount() > 0)
+        tableView_->setCurrentIndex(sorted_.mapFromSource(table_.index(row, ClassTable::Pupil)));
+    tableView_->resizeColumnToContents(ClassTable::Pupil);
+    tableView_->resizeColumnToContents(ClassTable::Marks);
+}
+
+// The logs that could not be read, each with the pupil's name and why, and the lines that are no
+// record, counted per pupil.
+void ClassOverviewWindow::listUnreadable(const scores::ClassOverview& overview)
+{
+    unreadableList_->clear();
+    for (const scores::PupilOverview& pupil : overview.pupils) {
+        const QString name = QString::fromStdString(pupil.pupil.name) + QStringLiteral(": ");
+        if (pupil.failure)
+            unreadableList_->addItem(
+                name + oneLine(scores::unreadableNotice(*pupil.failure, pupil.pupil.log)));
+        else if (pupil.unreadableLines > 0)
+            unreadableList_->addItem(
+                name + linesText(pupil.unreadableLines) + QStringLiteral(" nicht lesbar und übersprungen."));
+    }
+}
+
+void ClassOverviewWindow::openPupilOf(const QModelIndex& index)
+{
+    const QModelIndex source = sorted_.mapToSource(index);
+    if (source.isValid() && openPupil_)
+        openPupil_(table_.logOf(source.row()), chooser_->choice(), chooser_->period());
+}
+
+// The title row and the rows in the order shown, of the columns given.
+std::vector<QStringList> ClassOverviewWindow::rowsAsShown(const std::vector<int>& columns) const
+{
+    std::vector<QStringList> rows;
+    rows.reserve(static_cast<std::size_t>(sorted_.rowCount()) + 1);
+    QStringList& titles = rows.emplace_back();
+    for (const int column : columns)
+        titles << table_.columnTitle(column);
+    for (int row = 0; row < sorted_.rowCount(); ++row) {
+        const int source = sorted_.mapToSource(sorted_.index(row, 0)).row();
+        QStringList& cells = rows.emplace_back();
+        for (const int column : columns)
+            cells << table_.text(source, column);
+    }
+    return rows;
+}
+
+QString ClassOverviewWindow::title() const
+{
+    return QStringLiteral("Klassenübersicht ") + folderName(classFolder_);
+}
+
+void ClassOverviewWindow::saveCsv(const QString& file)
+{
+    std::vector<int> columns(static_cast<std::size_t>(table_.columnCount()));
+    std::iota(columns.begin(), columns.end(), 0);
+    if (!progress::saveCsv(file, rowsAsShown(columns)))
+        dialogs_.inform(this, QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(file));
+}
+
+// 22 columns do not fit on a page: the marks come first, then each topic on its own, every part
+// with the pupils' names.
+Report ClassOverviewWindow::report() const
+{
+    Report report;
+    report.title = title();
+    report.notes = { QStringLiteral("Zeitraum: ") + chooser_->periodText(),
+        QStringLiteral("Erstellt am ") + dateText(calendarDate(today_)),
+        QStringLiteral("Ordner: ") + pathText(classFolder_) };
+    std::vector<std::pair<QString, std::vector<int>>> parts { { QStringLiteral("Hinweise"),
+        { ClassTable::Pupil, ClassTable::Marks } } };
+    for (int topic = 0; topic < topics_.names.size(); ++topic) {
+        std::vector<int> columns { ClassTable::Pupil };
+        for (int topicColumn = 0; topicColumn < ClassTable::ColumnsPerTopic; ++topicColumn)
+            columns.push_back(
+                ClassTable::FirstTopicColumn + topic * ClassTable::ColumnsPerTopic + topicColumn);
+        parts.emplace_back(topics_.names[topic], std::move(columns));
+    }
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        std::vector<QStringList> rows = rowsAsShown(parts[part].second);
+        ReportSection& section = report.sections.emplace_back();
+        section.heading = parts[part].first;
+        section.columns = rows.front();
+        if (part > 0) // the heading names the topic
+            for (int column = 1; column < section.columns.size(); ++column)
+                section.columns[column] = ClassTable::topicColumnTitle(column - 1);
+        section.rows.assign(std::make_move_iterator(rows.begin() + 1), std::make_move_iterator(rows.end()));
+    }
+    return report;
+}
+
+void ClassOverviewWindow::savePdf(const QString& file) { saveReportAsPdf(report(), file, dialogs_, this); }
+
+void ClassOverviewWindow::openOtherClass()
+{
+    const QString folder = dialogs_.chooseClassFolder(this, pathText(classFolder_.parent_path()));
+    if (!folder.isEmpty())
+        showClass(pathOf(folder));
+}
+
+void ClassOverviewWindow::chooseAndSaveCsv()
+{
+    const QString file = dialogs_.chooseFileToSave(
+        this, suggestedExportFile(title(), today_, QStringLiteral("csv")), SavedFileKind::Csv);
+    if (!file.isEmpty())
+        saveCsv(file);
+}
+
+void ClassOverviewWindow::chooseAndSavePdf()
+{
+    const QString file = dialogs_.chooseFileToSave(
+        this, suggestedExportFile(title(), today_, QStringLiteral("pdf")), SavedFileKind::Pdf);
+    if (!file.isEmpty())
+        savePdf(file);
+}
+
+void ClassOverviewWindow::printClass() { printReport(report(), dialogs_, this); }
+
+void ClassOverviewWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// Enter on the table opens the current pupil, as a double click does.
+bool ClassOverviewWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tableView_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            openPupilOf(tableView_->currentIndex());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace progress

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QPushButton;
+class QWidget;
+
+// How the teacher's windows look: the program's light yellow behind them and its buttons.
+namespace progress {
+
+inline const QColor lightYellow(255, 255, 192);
+
+// A named button that Enter presses as well as Space, in the teacher's windows' font and colour.
+QPushButton* makeTeacherButton(QWidget* parent, const QString& name, const QString& caption);
+
+// Paints the window's background light yellow.
+void paintTeacherWindow(QWidget* window);
+
+} // namespace progress
