@@ -77,6 +77,14 @@ std::vector<std::vector<ParsedRecord>> roundsByTopic(
     return byTopic;
 }
 
+// The days of both periods and those between them.
+Period spanning(const std::optional<Period>& days, const Period& more)
+{
+    if (!days)
+        return more;
+    return { std::min(days->from, more.from), std::max(days->to, more.to) };
+}
+
 std::optional<int> daysSince(const std::vector<ParsedRecord>& rounds, const CalendarDate& today)
 {
     if (rounds.empty())
@@ -95,8 +103,11 @@ PupilOverview overviewOf(PupilLog pupil, const ScoreRecordParser& parser, const 
     const std::vector<std::vector<ParsedRecord>> byTopic
         = roundsByTopic(std::move(history.log.records), topics);
     overview.topics.reserve(byTopic.size());
-    for (const std::vector<ParsedRecord>& rounds : byTopic)
+    for (const std::vector<ParsedRecord>& rounds : byTopic) {
         overview.topics.push_back({ compare(rounds, period), daysSince(rounds, today) });
+        if (!rounds.empty())
+            overview.roundDays = spanning(overview.roundDays, { rounds.front().date, rounds.back().date });
+    }
     return overview;
 }
 
@@ -136,6 +147,16 @@ bool PupilOverview::idle() const
     return std::none_of(topics.begin(), topics.end(), [](const TopicFigures& topic) {
         return topic.daysSinceLastPlayed && *topic.daysSinceLastPlayed < daysIdleMarked;
     });
+}
+
+std::optional<Period> ClassOverview::roundDays() const
+{
+    std::optional<Period> days;
+    for (const PupilOverview& pupil : pupils) {
+        if (pupil.roundDays)
+            days = spanning(days, *pupil.roundDays);
+    }
+    return days;
 }
 
 ClassOverview readClassOverview(const fs::path& classFolder, const ScoreRecordParser& parser,

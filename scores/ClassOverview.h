@@ -43,6 +43,9 @@ struct PupilOverview {
     std::vector<TopicFigures> topics; // in the order of the topics
     std::optional<LogFailure> failure; // the log could not be read (wholly or in part)
     std::size_t unreadableLines = 0;
+    // From the first to the last day of the pupil's rounds in any topic, over the whole history;
+    // nothing for none.
+    std::optional<Period> roundDays;
 
     // More errors per 100 tasks than in the period before, in some topic.
     bool errorsRising() const;
@@ -53,6 +56,10 @@ struct PupilOverview {
 struct ClassOverview {
     std::vector<PupilOverview> pupils; // in the order of pupilLogsIn
     std::optional<LogFailure> failure; // the class folder itself could not be listed
+
+    // From the first to the last day of any pupil's rounds; nothing for none. The period
+    // "everything" of the class.
+    std::optional<Period> roundDays() const;
 };
 
 // What the topics are: the topic of each exercise, by the exercise's index in the parser's

@@ -2,6 +2,7 @@
 
 #include "drill/ScoreRecord.h"
 
+#include "FileTreeState.h"
 #include "Privileges.h"
 #include "ProgramRecordLabels.h"
 #include "ScoreLogFiles.h"
@@ -30,7 +31,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing_support::dateBack;
+using testing_support::FileState;
 using testing_support::ScoreLogFiles;
+using testing_support::stateOf;
 using testing_support::writeLogOf;
 
 const std::vector<RecordLabel> labels = testing_support::programRecordLabels();
@@ -257,6 +261,25 @@ TEST_F(ClassFolder, MarksPupilsWithErrorsRisingOrNothingPractisedFor14Days)
     }
 }
 
+TEST_F(ClassFolder, TheClassSpansTheDaysOfEveryPupilsRounds)
+{
+    makeClass();
+    const ClassOverview overview = read();
+
+    const std::tuple<const char*, std::optional<Period>> spans[] = {
+        { "Anna", Period { { 2026, 10, 1 }, { 2026, 12, 15 } } }, // Kürzen first, Größen after today
+        { "Ben", Period { { 2026, 11, 2 }, { 2026, 11, 2 } } }, // the archive alone
+        { "Carla", std::nullopt }, // cannot be read
+        { "Jörg", Period { { 2026, 12, 1 }, { 2026, 12, 5 } } }, // the archive, then the log
+    };
+    for (const auto& [name, span] : spans) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(pupilNamed(overview, name).roundDays, span);
+    }
+    EXPECT_EQ(overview.roundDays(), (Period { { 2026, 10, 1 }, { 2026, 12, 15 } }));
+    EXPECT_EQ(ClassOverview {}.roundDays(), std::nullopt);
+}
+
 TopicFigures topicFigures(std::size_t roundsNow, double errorsNow, std::size_t roundsBefore,
     double errorsBefore, std::optional<int> daysSince)
 {
@@ -293,56 +316,6 @@ TEST(ClassOverviewMarks, ErrorsRisingInSomeTopicAndIdleWhenNoTopicWasPlayedIn14D
 }
 
 // --- Reading writes nothing ---------------------------------------------------------------
-
-struct FileState {
-    fs::file_type type;
-    std::uintmax_t size;
-    long seconds;
-    long nanoseconds;
-    std::string bytes; // of regular files
-    bool operator==(const FileState&) const = default;
-};
-
-void PrintTo(const FileState& state, std::ostream* out)
-{
-    *out << "type " << static_cast<int>(state.type) << ", " << state.size << " bytes, modified "
-         << state.seconds << " s " << state.nanoseconds << " ns";
-}
-
-std::string bytesIn(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
-}
-
-// Every file and folder in the tree, the tree's root too.
-std::map<std::string, FileState> stateOf(const fs::path& root)
-{
-    std::map<std::string, FileState> state;
-    const auto note = [&](const fs::path& path) {
-        struct stat status = {};
-        EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
-        const fs::file_type type = fs::symlink_status(path).type();
-        state[path.lexically_relative(root).string()] = { type, static_cast<std::uintmax_t>(status.st_size),
-            static_cast<long>(status.st_mtim.tv_sec), static_cast<long>(status.st_mtim.tv_nsec),
-            type == fs::file_type::regular ? bytesIn(path) : std::string() };
-    };
-    note(root);
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root))
-        note(entry.path());
-    return state;
-}
-
-// Dates every file and folder back to a moment with nanoseconds, so that any write shows.
-void dateBack(const fs::path& root)
-{
-    const timespec then[2] = { { 1600000000, 123456789 }, { 1600000000, 123456789 } };
-    std::vector<fs::path> paths { root };
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root))
-        paths.push_back(entry.path());
-    for (const fs::path& path : paths)
-        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), then, AT_SYMLINK_NOFOLLOW), 0) << path;
-}
 
 TEST_F(ClassFolder, ReadingTheClassChangesNoByteNoTimeAndMakesNoFile)
 {
