@@ -162,10 +162,11 @@ void ClassOverviewWindow::buildTable()
     const int rowHeight = QFontMetrics(tableView_->font()).height() + 6;
     tableView_->verticalHeader()->setDefaultSectionSize(rowHeight);
     tableView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    // The first rows of a class stay in view however small the window is made.
-    tableView_->setMinimumHeight(headerHeight + rowsAlwaysShown * rowHeight + 2 * tableView_->frameWidth()
-        + tableView_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     sizeColumns();
+    // The first rows of a class stay in view however small the window is made.
+    tableView_->setMinimumHeight(std::max(headerHeight, header->sizeHint().height())
+        + rowsAlwaysShown * rowHeight + 2 * tableView_->frameWidth()
+        + tableView_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 // The topics' columns as wide as their widest number; the names and the marks as wide as they are.
@@ -252,23 +253,18 @@ void ClassOverviewWindow::readClass()
     const std::filesystem::path currentLog
         = current.isValid() ? table_.logOf(current.row()) : std::filesystem::path();
 
-    scores::ClassOverview overview;
-    std::optional<scores::LogFailure> folderFailure;
-    try {
+    const scores::Period period = chooser_->period();
+    scores::ClassOverview overview = readForPeriod(period);
+    // "alles" spans the days of the class's rounds, which only the reading tells.
+    chooser_->setRoundDays(overview.roundDays());
+    if (chooser_->period() != period)
         overview = readForPeriod(chooser_->period());
-    } catch (const scores::LogFailure& failure) {
-        folderFailure = failure;
-    }
+    listUnreadable(overview);
     std::vector<scores::PupilOverview> readable;
     for (scores::PupilOverview& pupil : overview.pupils)
         if (!pupil.failure)
             readable.push_back(std::move(pupil));
     table_.setPupils(readable);
-    listUnreadable(overview);
-    if (folderFailure)
-        unreadableList_->insertItem(0,
-            folderName(classFolder_) + QStringLiteral(": Der Ordner kann nicht gelesen werden (")
-                + QString::fromLocal8Bit(folderFailure->what()) + QStringLiteral(")."));
 
     const int row = std::max(0, table_.rowOf(currentLog));
     if (table_.rowCount() > 0)
@@ -282,6 +278,10 @@ void ClassOverviewWindow::readClass()
 void ClassOverviewWindow::listUnreadable(const scores::ClassOverview& overview)
 {
     unreadableList_->clear();
+    if (overview.failure)
+        unreadableList_->addItem(folderName(classFolder_)
+            + QStringLiteral(": Der Ordner kann nicht gelesen werden (")
+            + QString::fromLocal8Bit(overview.failure->what()) + QStringLiteral(")."));
     for (const scores::PupilOverview& pupil : overview.pupils) {
         const QString name = QString::fromStdString(pupil.pupil.name) + QStringLiteral(": ");
         if (pupil.failure)

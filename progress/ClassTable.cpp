@@ -206,6 +206,9 @@ QVariant ClassTable::headerData(int section, Qt::Orientation orientation, int ro
 {
     if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::ToolTipRole))
         return columnTitle(section);
+    // A first click on a title sorts up, whatever the style's habit.
+    if (orientation == Qt::Horizontal && role == Qt::InitialSortOrderRole)
+        return static_cast<int>(Qt::AscendingOrder);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
