@@ -12,7 +12,6 @@
 #include "ui/WindowRole.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -266,9 +265,11 @@ void ClassOverviewWindow::readClass()
             readable.push_back(std::move(pupil));
     table_.setPupils(readable);
 
-    const int row = std::max(0, table_.rowOf(currentLog));
-    if (table_.rowCount() > 0)
-        tableView_->setCurrentIndex(sorted_.mapFromSource(table_.index(row, ClassTable::Pupil)));
+    const int row = table_.rowOf(currentLog);
+    const QModelIndex shown
+        = row >= 0 ? sorted_.mapFromSource(table_.index(row, ClassTable::Pupil)) : sorted_.index(0, 0);
+    if (shown.isValid())
+        tableView_->setCurrentIndex(shown);
     tableView_->resizeColumnToContents(ClassTable::Pupil);
     tableView_->resizeColumnToContents(ClassTable::Marks);
 }

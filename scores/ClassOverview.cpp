@@ -99,7 +99,8 @@ PupilOverview overviewOf(PupilLog pupil, const ScoreRecordParser& parser, const 
     PupilOverview overview { .pupil = std::move(pupil),
         .topics = {},
         .failure = std::move(history.failure),
-        .unreadableLines = history.log.unreadable };
+        .unreadableLines = history.log.unreadable,
+        .roundDays = {} };
     const std::vector<std::vector<ParsedRecord>> byTopic
         = roundsByTopic(std::move(history.log.records), topics);
     overview.topics.reserve(byTopic.size());

@@ -225,6 +225,38 @@ TEST_F(ClassOverviewWindowTest, ShowsEveryPupilByTopicWithTheMarksInWords)
     EXPECT_EQ(row(2), dora);
 }
 
+struct MarksCase {
+    const char* pupil;
+    std::vector<std::string> log;
+    QString marks;
+};
+
+// Errors rising in a topic, against the four weeks before; nothing practised for 14 days.
+TEST_F(ClassOverviewWindowTest, TheMarksSayInWordsWhatAsksForALook)
+{
+    const MarksCase cases[] = {
+        { "Fehler in zwei Themen",
+            { kuerzen("01.11.2026", 5, 20, 1), addieren("02.11.2026", 5, 20, 0),
+                kuerzen("01.12.2026", 5, 20, 3), addieren("02.12.2026", 5, 20, 2) },
+            "Fehler steigen (Brüche, Dezimalbrüche)" },
+        { "Fehler und Pause", { groessen("01.11.2026", 5, 20, 0), groessen("20.11.2026", 5, 20, 4) },
+            "Fehler steigen (Größen); seit 23 Tagen nichts geübt" },
+        { "Nie geübt", { "Notiz: neu in der Klasse" }, "noch nichts geübt" },
+        { "Vierzehn Tage", { addieren("29.11.2026", 5, 20, 1) }, "seit 14 Tagen nichts geübt" },
+        { "Dreizehn Tage", { addieren("30.11.2026", 5, 20, 1) }, "" },
+    };
+    for (const MarksCase& pupil : cases)
+        testing_support::writeLogOf(logOf(pupil.pupil), pupil.log);
+    open(classFolder());
+
+    const QStringList pupils = column("Schüler");
+    const QStringList marks = column("Hinweis");
+    for (const MarksCase& pupil : cases) {
+        SCOPED_TRACE(pupil.pupil);
+        EXPECT_EQ(marks.value(pupils.indexOf(pupil.pupil), "no such pupil"), pupil.marks);
+    }
+}
+
 TEST_F(ClassOverviewWindowTest, ListsTheLogsThatCannotBeReadWithNameAndReasonAndShowsTheOthers)
 {
     makeClass();
@@ -347,14 +379,19 @@ TEST_F(ClassOverviewWindowTest, SortsByAClickOnAnyTitleNumbersAsNumbersEmptyCell
     }
 }
 
-TEST_F(ClassOverviewWindowTest, TheSortingStaysWhenThePeriodChanges)
+TEST_F(ClassOverviewWindowTest, TheSortingAndThePupilLookedAtStayWhenThePeriodChanges)
 {
     makeNumbersClass(classFolder());
     open(classFolder());
     clickTitle("Dezimalbrüche: Runden");
     clickTitle("Dezimalbrüche: Runden");
+    table()->setCurrentIndex(table()->model()->index(2, 0));
+    ASSERT_EQ(table()->currentIndex().data().toString(), "Zoe");
+
     choosePeriod("alles");
+
     EXPECT_EQ(column("Schüler"), (QStringList { "Theo", "Nina", "Zoe", "Paul" }));
+    EXPECT_EQ(table()->currentIndex().data().toString(), "Zoe");
 }
 
 // ---------------------------------------------------------------------------------------------
