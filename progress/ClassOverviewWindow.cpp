@@ -168,15 +168,28 @@ void ClassOverviewWindow::buildTable()
         + tableView_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
-// The topics' columns as wide as their widest number; the names and the marks as wide as they are.
+// Every title's longest word beside the sort mark; the topics' columns as wide as their widest
+// number, the names and the marks as wide as they are.
 void ClassOverviewWindow::sizeColumns()
 {
     const QFontMetrics metrics(tableView_->font());
     QHeaderView* header = tableView_->horizontalHeader();
-    for (int column = ClassTable::FirstTopicColumn; column < table_.columnCount(); ++column) {
-        const int topicColumn = (column - ClassTable::FirstTopicColumn) % ClassTable::ColumnsPerTopic;
-        header->resizeSection(column,
-            std::max(topicColumnWidth, metrics.horizontalAdvance(widestText(topicColumn)) + cellPadding));
+    const QFontMetrics titleMetrics(header->font());
+    const int markRoom = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header)
+        + 4 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + cellPadding;
+    for (int column = 0; column < table_.columnCount(); ++column) {
+        int width = 0;
+        if (column >= ClassTable::FirstTopicColumn) {
+            const int topicColumn = (column - ClassTable::FirstTopicColumn) % ClassTable::ColumnsPerTopic;
+            width = std::max(
+                topicColumnWidth, metrics.horizontalAdvance(widestText(topicColumn)) + cellPadding);
+        } else {
+            tableView_->resizeColumnToContents(column);
+            width = header->sectionSize(column);
+        }
+        for (const QString& word : table_.columnTitle(column).split(QLatin1Char(' ')))
+            width = std::max(width, titleMetrics.horizontalAdvance(word) + markRoom);
+        header->resizeSection(column, width);
     }
 }
 
@@ -270,8 +283,7 @@ void ClassOverviewWindow::readClass()
         = row >= 0 ? sorted_.mapFromSource(table_.index(row, ClassTable::Pupil)) : sorted_.index(0, 0);
     if (shown.isValid())
         tableView_->setCurrentIndex(shown);
-    tableView_->resizeColumnToContents(ClassTable::Pupil);
-    tableView_->resizeColumnToContents(ClassTable::Marks);
+    sizeColumns();
 }
 
 // The logs that could not be read, each with the pupil's name and why, and the lines that are no
