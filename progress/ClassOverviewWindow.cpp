@@ -11,7 +11,6 @@
 #include "ui/Palette.h"
 #include "ui/WindowRole.h"
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -38,26 +37,13 @@ constexpr int topicColumnWidth = 96;
 constexpr int cellPadding = 16;
 constexpr QSize preferredSize(1180, 700);
 
-QString pathText(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
-
-std::filesystem::path pathOf(const QString& file) { return QFile::encodeName(file).toStdString(); }
-
 // The folder's own name, also where it is given with a slash at the end or as ".".
 QString folderName(const std::filesystem::path& folder)
 {
     std::filesystem::path whole = std::filesystem::absolute(folder).lexically_normal();
     if (!whole.has_filename())
         whole = whole.parent_path();
-    return pathText(whole.filename());
-}
-
-std::vector<scores::RecordLabel> labelsOf(const std::vector<app::ScoredExercise>& exercises)
-{
-    std::vector<scores::RecordLabel> labels;
-    labels.reserve(exercises.size());
-    for (const app::ScoredExercise& exercise : exercises)
-        labels.push_back(exercise.label);
-    return labels;
+    return shownPath(whole.filename());
 }
 
 // A notice of several lines on one line of the list.
@@ -87,7 +73,7 @@ ClassOverviewWindow::ClassOverviewWindow(const std::filesystem::path& classFolde
     QWidget* parent)
     : QWidget(parent, Qt::Window)
     , topics_(topicsOf(exercises))
-    , parser_(labelsOf(exercises))
+    , parser_(recordLabelsOf(exercises))
     , today_(today)
     , dialogs_(dialogs)
     , openPupil_(std::move(openPupil))
@@ -248,8 +234,8 @@ void ClassOverviewWindow::showClass(const std::filesystem::path& classFolder)
     classFolder_ = classFolder;
     const QString name = folderName(classFolder);
     classLabel_->setText(QStringLiteral("Klasse: ") + name);
-    classLabel_->setToolTip(pathText(classFolder));
-    classLabel_->setAccessibleDescription(pathText(classFolder));
+    classLabel_->setToolTip(shownPath(classFolder));
+    classLabel_->setAccessibleDescription(shownPath(classFolder));
     readClass();
 }
 
@@ -351,7 +337,7 @@ Report ClassOverviewWindow::report() const
     report.title = title();
     report.notes = { QStringLiteral("Zeitraum: ") + chooser_->periodText(),
         QStringLiteral("Erstellt am ") + dateText(calendarDate(today_)),
-        QStringLiteral("Ordner: ") + pathText(classFolder_) };
+        QStringLiteral("Ordner: ") + shownPath(classFolder_) };
     std::vector<std::pair<QString, std::vector<int>>> parts { { QStringLiteral("Hinweise"),
         { ClassTable::Pupil, ClassTable::Marks } } };
     for (int topic = 0; topic < topics_.names.size(); ++topic) {
@@ -378,9 +364,9 @@ void ClassOverviewWindow::savePdf(const QString& file) { saveReportAsPdf(report(
 
 void ClassOverviewWindow::openOtherClass()
 {
-    const QString folder = dialogs_.chooseClassFolder(this, pathText(classFolder_.parent_path()));
+    const QString folder = dialogs_.chooseClassFolder(this, shownPath(classFolder_.parent_path()));
     if (!folder.isEmpty())
-        showClass(pathOf(folder));
+        showClass(pathOfFile(folder));
 }
 
 void ClassOverviewWindow::chooseAndSaveCsv()

@@ -1,5 +1,6 @@
 #include "progress/ProgressTexts.h"
 
+#include <QFile>
 #include <QLocale>
 
 #include <cmath>
@@ -39,5 +40,9 @@ QString linesText(std::size_t lines)
 {
     return countText(lines, QStringLiteral("Zeile"), QStringLiteral("Zeilen"));
 }
+
+QString shownPath(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
+
+std::filesystem::path pathOfFile(const QString& file) { return QFile::encodeName(file).toStdString(); }
 
 } // namespace progress

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+#include <filesystem>
+
 // The German texts of the progress view: dates, numbers and counts as tables and descriptions
 // show them.
 namespace progress {
@@ -17,5 +19,9 @@ QString decimalText(double value);
 QString difficultyText(int difficulty); // "Schwierigkeit 2"
 QString roundsText(std::size_t rounds); // "1 Runde", "12 Runden"
 QString linesText(std::size_t lines); // "1 Zeile", "3 Zeilen"
+
+// A path as the system names it in bytes, shown as text, and back.
+QString shownPath(const std::filesystem::path& path);
+std::filesystem::path pathOfFile(const QString& file);
 
 } // namespace progress

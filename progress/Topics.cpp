@@ -18,4 +18,13 @@ TopicList topicsOf(const std::vector<app::ScoredExercise>& exercises)
     return topics;
 }
 
+std::vector<scores::RecordLabel> recordLabelsOf(const std::vector<app::ScoredExercise>& exercises)
+{
+    std::vector<scores::RecordLabel> labels;
+    labels.reserve(exercises.size());
+    for (const app::ScoredExercise& exercise : exercises)
+        labels.push_back(exercise.label);
+    return labels;
+}
+
 } // namespace progress

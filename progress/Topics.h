@@ -18,4 +18,8 @@ struct TopicList {
 
 TopicList topicsOf(const std::vector<app::ScoredExercise>& exercises);
 
+// The labels a parser of the exercises' records takes, in the exercises' order, which is the
+// order the topic map numbers them in.
+std::vector<scores::RecordLabel> recordLabelsOf(const std::vector<app::ScoredExercise>& exercises);
+
 } // namespace progress
