@@ -277,16 +277,18 @@ void ClassOverviewWindow::readClass()
 void ClassOverviewWindow::listUnreadable(const scores::ClassOverview& overview)
 {
     unreadableList_->clear();
+    unreadableNames_.clear();
     if (overview.failure)
         unreadableList_->addItem(folderName(classFolder_)
             + QStringLiteral(": Der Ordner kann nicht gelesen werden (")
             + QString::fromLocal8Bit(overview.failure->what()) + QStringLiteral(")."));
     for (const scores::PupilOverview& pupil : overview.pupils) {
         const QString name = QString::fromStdString(pupil.pupil.name) + QStringLiteral(": ");
-        if (pupil.failure)
+        if (pupil.failure) {
             unreadableList_->addItem(
                 name + oneLine(scores::unreadableNotice(*pupil.failure, pupil.pupil.log)));
-        else if (pupil.unreadableLines > 0)
+            unreadableNames_ << QString::fromStdString(pupil.pupil.name);
+        } else if (pupil.unreadableLines > 0)
             unreadableList_->addItem(
                 name + linesText(pupil.unreadableLines) + QStringLiteral(" nicht lesbar und übersprungen."));
     }
@@ -338,6 +340,9 @@ Report ClassOverviewWindow::report() const
     report.notes = { QStringLiteral("Zeitraum: ") + chooser_->periodText(),
         QStringLiteral("Erstellt am ") + dateText(calendarDate(today_)),
         QStringLiteral("Ordner: ") + shownPath(classFolder_) };
+    // Whom the paper leaves out; the window says why.
+    if (!unreadableNames_.isEmpty())
+        report.notes << QStringLiteral("Nicht lesbar: ") + unreadableNames_.join(QStringLiteral(", "));
     std::vector<std::pair<QString, std::vector<int>>> parts { { QStringLiteral("Hinweise"),
         { ClassTable::Pupil, ClassTable::Marks } } };
     for (int topic = 0; topic < topics_.names.size(); ++topic) {

@@ -75,6 +75,7 @@ private:
     std::filesystem::path classFolder_;
     ClassTable table_;
     ClassTableSorting sorted_;
+    QStringList unreadableNames_; // of the pupils missing from the table
 
     QLabel* classLabel_ = nullptr;
     PeriodChooser* chooser_ = nullptr;

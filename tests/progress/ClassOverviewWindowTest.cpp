@@ -490,8 +490,8 @@ TEST_F(ClassOverviewWindowTest, ACsvFileThatCannotBeWrittenIsReported)
         dialogs.informed, QStringList { "Die Datei " + dialogs.csvFile + " kann nicht geschrieben werden." });
 }
 
-// The report names the class, the period, the day and the folder, and holds the table a topic at
-// a time, as 22 columns do not fit across a page.
+// The report names the class, the period, the day, the folder and whom it leaves out, and holds the table a
+// topic at a time, as 22 columns do not fit across a page.
 TEST_F(ClassOverviewWindowTest, TheReportHoldsTheTableATopicAtATimeInTheOrderShown)
 {
     makeClass();
@@ -502,7 +502,7 @@ TEST_F(ClassOverviewWindowTest, TheReportHoldsTheTableATopicAtATimeInTheOrderSho
     EXPECT_EQ(report.title, "Klassenübersicht Klasse 7b");
     EXPECT_EQ(report.notes,
         (QStringList { "Zeitraum: 16.11.2026 bis 13.12.2026", "Erstellt am 13.12.2026",
-            "Ordner: " + QString::fromStdString(classFolder().string()) }));
+            "Ordner: " + QString::fromStdString(classFolder().string()), "Nicht lesbar: Carla" }));
     QStringList headings;
     for (const progress::ReportSection& section : report.sections)
         headings << section.heading;
