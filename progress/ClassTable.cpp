@@ -46,14 +46,9 @@ ClassTable::Cell errorChangeCell(const scores::Comparison& comparison)
 
 QString idleText(const scores::PupilOverview& pupil)
 {
-    std::optional<int> fewestDays;
-    for (const scores::TopicFigures& topic : pupil.topics)
-        if (topic.daysSinceLastPlayed)
-            fewestDays
-                = std::min(*topic.daysSinceLastPlayed, fewestDays.value_or(*topic.daysSinceLastPlayed));
-    if (!fewestDays)
-        return QStringLiteral("noch nichts geübt");
-    return QStringLiteral("seit %1 Tagen nichts geübt").arg(*fewestDays);
+    const std::optional<int> days = pupil.daysSinceLastPlayed();
+    return days ? QStringLiteral("seit %1 Tagen nichts geübt").arg(*days)
+                : QStringLiteral("noch nichts geübt");
 }
 
 // What asks for a look at the pupil, in words: "Fehler steigen (Brüche); seit 20 Tagen nichts geübt".

@@ -145,9 +145,18 @@ bool PupilOverview::errorsRising() const
 
 bool PupilOverview::idle() const
 {
-    return std::none_of(topics.begin(), topics.end(), [](const TopicFigures& topic) {
-        return topic.daysSinceLastPlayed && *topic.daysSinceLastPlayed < daysIdleMarked;
-    });
+    const std::optional<int> days = daysSinceLastPlayed();
+    return !days || *days >= daysIdleMarked;
+}
+
+std::optional<int> PupilOverview::daysSinceLastPlayed() const
+{
+    std::optional<int> fewest;
+    for (const TopicFigures& topic : topics) {
+        if (topic.daysSinceLastPlayed)
+            fewest = std::min(*topic.daysSinceLastPlayed, fewest.value_or(*topic.daysSinceLastPlayed));
+    }
+    return fewest;
 }
 
 std::optional<Period> ClassOverview::roundDays() const

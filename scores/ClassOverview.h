@@ -51,6 +51,8 @@ struct PupilOverview {
     bool errorsRising() const;
     // No round for daysIdleMarked days or more, or none at all.
     bool idle() const;
+    // The days since the pupil last played in any topic; nothing for no round at all.
+    std::optional<int> daysSinceLastPlayed() const;
 };
 
 struct ClassOverview {

@@ -291,20 +291,25 @@ struct MarkCase {
     std::vector<TopicFigures> topics;
     bool errorsRising;
     bool idle;
+    std::optional<int> daysSinceLastPlayed;
 };
 
 TEST(ClassOverviewMarks, ErrorsRisingInSomeTopicAndIdleWhenNoTopicWasPlayedIn14Days)
 {
     const MarkCase cases[] = {
-        { "noTopics", {}, false, true },
-        { "neverPlayed", { topicFigures(0, 0, 0, 0, {}), topicFigures(0, 0, 0, 0, {}) }, false, true },
+        { "noTopics", {}, false, true, std::nullopt },
+        { "neverPlayed", { topicFigures(0, 0, 0, 0, {}), topicFigures(0, 0, 0, 0, {}) }, false, true,
+            std::nullopt },
         { "moreErrorsInTheSecondTopic", { topicFigures(3, 10, 2, 10, 2), topicFigures(3, 12, 2, 10, 20) },
-            true, false },
-        { "fewerErrors", { topicFigures(3, 8, 2, 10, 13) }, false, false },
-        { "moreErrorsButNothingBefore", { topicFigures(3, 12, 0, 0, 1) }, false, false },
-        { "fourteenDaysAgo", { topicFigures(0, 0, 2, 10, 14), topicFigures(0, 0, 0, 0, 30) }, false, true },
+            true, false, 2 },
+        { "fewerErrors", { topicFigures(3, 8, 2, 10, 13) }, false, false, 13 },
+        { "moreErrorsButNothingBefore", { topicFigures(3, 12, 0, 0, 1) }, false, false, 1 },
+        { "fourteenDaysAgo", { topicFigures(0, 0, 2, 10, 14), topicFigures(0, 0, 0, 0, 30) }, false, true,
+            14 },
         { "thirteenDaysAgoInOneTopic", { topicFigures(0, 0, 2, 10, 40), topicFigures(1, 5, 0, 0, 13) }, false,
-            false },
+            false, 13 },
+        { "oneTopicNeverPlayed", { topicFigures(0, 0, 0, 0, {}), topicFigures(0, 0, 1, 5, 20) }, false, true,
+            20 },
     };
     for (const MarkCase& mark : cases) {
         SCOPED_TRACE(mark.name);
@@ -312,6 +317,7 @@ TEST(ClassOverviewMarks, ErrorsRisingInSomeTopicAndIdleWhenNoTopicWasPlayedIn14D
         pupil.topics = mark.topics;
         EXPECT_EQ(pupil.errorsRising(), mark.errorsRising);
         EXPECT_EQ(pupil.idle(), mark.idle);
+        EXPECT_EQ(pupil.daysSinceLastPlayed(), mark.daysSinceLastPlayed);
     }
 }
 
