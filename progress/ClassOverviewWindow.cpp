@@ -9,8 +9,10 @@
 #include "scores/LogNotices.h"
 #include "ui/Labels.h"
 #include "ui/Palette.h"
+#include "ui/ScreenFit.h"
 #include "ui/WindowRole.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -18,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -36,6 +39,8 @@ constexpr int headerLines = 4;
 constexpr int topicColumnWidth = 96;
 constexpr int cellPadding = 16;
 constexpr QSize preferredSize(1180, 700);
+// What a window manager's frame and title bar take around a window, generously.
+constexpr QSize windowDecoration(16, 48);
 
 // The folder's own name, also where it is given with a slash at the end or as ".".
 QString folderName(const std::filesystem::path& folder)
@@ -85,7 +90,9 @@ ClassOverviewWindow::ClassOverviewWindow(const std::filesystem::path& classFolde
     setWindowTitle(QStringLiteral("Klassenübersicht"));
     paintTeacherWindow(this);
 
-    auto* column = new QVBoxLayout(this);
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("Inhalt"));
+    auto* column = new QVBoxLayout(content);
     column->addWidget(buildHeading());
     chooser_ = new PeriodChooser(today_, PeriodChoice::LastFourWeeks, this);
     connect(chooser_, &PeriodChooser::periodChanged, this, &ClassOverviewWindow::readClass);
@@ -97,13 +104,37 @@ ClassOverviewWindow::ClassOverviewWindow(const std::filesystem::path& classFolde
     column->addWidget(tableView_, 1);
     column->addWidget(buildUnreadableList());
     column->addWidget(buildButtons());
-
     showClass(classFolder);
-    const QSize room = screen() ? screen()->availableSize() : preferredSize;
-    resize(preferredSize.boundedTo(room).expandedTo(minimumSizeHint()));
+    fitOnScreen(content);
 }
 
 ClassOverviewWindow::~ClassOverviewWindow() = default;
+
+// The window can be made as small as its content allows, eight rows of the table among it, but
+// never larger than the screen: where the screen is too small (or scaled up), the content scrolls,
+// following the focus.
+void ClassOverviewWindow::fitOnScreen(QWidget* content)
+{
+    ui::keepWindowMargins(content, this);
+    auto* scrolled = new QScrollArea(this);
+    scrolled->setObjectName(QStringLiteral("Bildlauf"));
+    scrolled->setFrameShape(QFrame::NoFrame);
+    scrolled->setFocusPolicy(Qt::NoFocus);
+    scrolled->setWidgetResizable(true);
+    scrolled->setWidget(content);
+    paintTeacherWindow(scrolled->viewport());
+    connect(qApp, &QApplication::focusChanged, scrolled, [scrolled, content](QWidget*, QWidget* now) {
+        if (now && content->isAncestorOf(now))
+            scrolled->ensureWidgetVisible(now);
+    });
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(scrolled);
+
+    const QSize screenRoom = screen() ? screen()->availableSize() - windowDecoration : preferredSize;
+    setMinimumSize(content->minimumSizeHint().boundedTo(screenRoom));
+    resize(preferredSize.boundedTo(screenRoom).expandedTo(minimumSize()));
+}
 
 QWidget* ClassOverviewWindow::buildHeading()
 {

@@ -51,6 +51,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fitOnScreen(QWidget* content);
     QWidget* buildHeading();
     void buildTable();
     QWidget* buildUnreadableList();

@@ -3,6 +3,7 @@
 #include "NamedChild.h"
 #include "ScoreLogText.h"
 #include "ScriptedTeacherDialogs.h"
+#include "WindowFakes.h"
 #include "app/ScoredExercises.h"
 #include "drill/ScoreRecord.h"
 #include "progress/ExportFiles.h"
@@ -642,6 +643,26 @@ TEST_F(ClassOverviewWindowTest, TheTableIsAnItemViewWithNamedColumnsAndTheMarksI
     EXPECT_EQ(cells->cellAt(1, 20)->text(QAccessible::Name), "weniger Fehler (−12,5)");
     // A current cell from the start, for the screen reader to read when the table takes the focus.
     EXPECT_EQ(table()->currentIndex().data().toString(), "Anna \"A\"");
+}
+
+// Run on small screens by CTest as well: the window stays within the screen and every control
+// can be scrolled into view; on the usual test screen nothing scrolls.
+TEST_F(ClassOverviewWindowTest, ShowsEverythingOnTheScreenItOpensOn)
+{
+    makeClass();
+    open(classFolder());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get())); // laid out
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_LE(window->frameGeometry().width(), screen.width());
+    EXPECT_LE(window->frameGeometry().height(), screen.height());
+    for (const char* name : { "lblTitel", "lblKlasse", "cmbZeitraum", "dtpBis", "lstNichtLesbar",
+             "cmdKlasseOeffnen", "cmdDrucken", "cmdSchliessen" })
+        EXPECT_TRUE(testing_support::canBeShownWhole(child<QWidget>(QString::fromLatin1(name)))) << name;
+    // The table, wider than a small screen, comes into view at its current cell, as the focus brings it.
+    testing_support::canBeShownWhole(table());
+    const QRect cell = table()->visualRect(table()->currentIndex());
+    EXPECT_TRUE(testing_support::viewOf(table()).contains(
+        QRect(table()->viewport()->mapTo(window.get(), cell.topLeft()), cell.size())));
 }
 
 TEST_F(ClassOverviewWindowTest, CanBeResizedAndMaximisedAndShowsEightRowsAtItsSmallest)
