@@ -2,6 +2,7 @@
 
 #include "scores/ScoreRecordParser.h"
 
+#include <QDate>
 #include <QString>
 #include <QtPlugin>
 
@@ -23,6 +24,7 @@ struct ScoredExercise {
 struct ProgressViewRequest {
     std::filesystem::path log; // only ever read
     std::vector<ScoredExercise> exercises;
+    QDate today = QDate::currentDate(); // the periods end here
 };
 
 // The progress view "Verlauf" lives in a module of its own: it needs the chart library, which

@@ -14,7 +14,7 @@ class ProgressPlugin final : public QObject, public app::ProgressViewPlugin {
 public:
     QWidget* openView(const app::ProgressViewRequest& request, QWidget* parent) override
     {
-        auto* window = new ProgressWindow(request, dialogs_, parent);
+        auto* window = new ProgressWindow(request, dialogs_, {}, parent);
         window->setAttribute(Qt::WA_DeleteOnClose);
         return window;
     }
