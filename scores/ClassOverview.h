@@ -20,14 +20,19 @@ struct PupilLog {
     std::filesystem::path log;
 };
 
-// Every subfolder that holds a score log (score.txt) is one pupil, named by the subfolder; the
-// folder's own log, where there is one, is a row named after the folder. In order by name.
+// Every subfolder that holds a score log (score.txt) or its archive is one pupil, named by the
+// subfolder; the folder's own log, where there is one, is a row named after the folder. In order
+// by name, byte for byte. Anything at a log's name counts, a FIFO or a folder too, and so does a
+// subfolder that may not be looked into: such a log is then listed as one that cannot be read,
+// rather than the pupil going missing. Throws a LogFailure when the class folder cannot be listed.
 std::vector<PupilLog> pupilLogsIn(const std::filesystem::path& classFolder);
 
 // What one pupil did in one topic.
 struct TopicFigures {
     Comparison comparison; // the period and the one before it
-    std::optional<int> daysSinceLastPlayed; // up to today, over the whole history
+    // Up to today, over the whole history; 0 for a round dated after today (a computer's clock
+    // set wrong), which counts as played today.
+    std::optional<int> daysSinceLastPlayed;
 };
 
 // Nothing practised for this many days marks a pupil for a look.
@@ -47,6 +52,7 @@ struct PupilOverview {
 
 struct ClassOverview {
     std::vector<PupilOverview> pupils; // in the order of pupilLogsIn
+    std::optional<LogFailure> failure; // the class folder itself could not be listed
 };
 
 // What the topics are: the topic of each exercise, by the exercise's index in the parser's

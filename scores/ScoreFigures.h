@@ -71,7 +71,7 @@ Change errorChange(const Comparison& comparison); // fewer errors per 100 tasks 
 // over a period longer than a year.
 enum class Grouping { Rounds, Weeks, Months };
 inline constexpr std::size_t fewestRoundsGrouped = 20;
-inline constexpr int longestPeriodInWeeks = 366; // days
+inline constexpr int longestPeriodInWeeks = 366; // days: the longest period charted by week
 Grouping groupingFor(const Period& period, std::size_t roundsInPeriod);
 
 // One point of a chart: the rounds of a week (Monday to Sunday), a month or one round alone.

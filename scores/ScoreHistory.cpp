@@ -7,21 +7,6 @@
 
 namespace scores {
 
-namespace {
-
-double errorsPer100Tasks(std::span<const ParsedRecord> rounds)
-{
-    int tasks = 0;
-    int errors = 0;
-    for (const ParsedRecord& round : rounds) {
-        tasks += round.tasks;
-        errors += round.errors;
-    }
-    return tasks > 0 ? 100.0 * errors / tasks : 0.0;
-}
-
-} // namespace
-
 std::vector<RoundSeries> seriesOf(const std::vector<ParsedRecord>& records)
 {
     // Counted first, so that each series is allocated once: years of rounds are hundreds of
@@ -64,6 +49,17 @@ SeriesSummary summarize(const RoundSeries& series)
         .errorsPer100TasksFirst = errorsPer100Tasks(rounds.first(compared)),
         .errorsPer100TasksLast = errorsPer100Tasks(rounds.last(compared)),
     };
+}
+
+double errorsPer100Tasks(std::span<const ParsedRecord> rounds)
+{
+    long long tasks = 0;
+    long long errors = 0;
+    for (const ParsedRecord& round : rounds) {
+        tasks += round.tasks;
+        errors += round.errors;
+    }
+    return tasks > 0 ? 100.0 * static_cast<double>(errors) / static_cast<double>(tasks) : 0.0;
 }
 
 double errorsPerTask(const ParsedRecord& round) { return static_cast<double>(round.errors) / round.tasks; }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace scores {
@@ -36,6 +37,8 @@ SeriesSummary summarize(const RoundSeries& series);
 
 inline constexpr std::size_t roundsCompared = 5;
 
+// All errors of the rounds per 100 tasks of the rounds; 0 for none.
+double errorsPer100Tasks(std::span<const ParsedRecord> rounds);
 double errorsPerTask(const ParsedRecord& round);
 // Nothing for a round whose time older copies wrote across midnight, below zero.
 std::optional<double> secondsPerTask(const ParsedRecord& round);
