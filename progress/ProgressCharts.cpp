@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace progress {
 
@@ -32,6 +33,7 @@ constexpr qint64 spreadHours = 20;
 // the edges and the axis does not show one date twice.
 constexpr int fewestDaysShown = 3;
 constexpr int mostDateTicks = 8;
+constexpr QMargins chartMargins(4, 2, 4, 2);
 
 QColor lineColour(int index)
 {
@@ -108,7 +110,8 @@ QChart* newChart(const QString& title)
     chart->setLocale(QLocale(QLocale::German, QLocale::Germany));
     chart->setLocalizeNumbers(true);
     chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(4, 2, 4, 2));
+    chart->setMargins(chartMargins);
+    chart->layout()->setContentsMargins(0, 0, 0, 0); // what alignPlotAreas() adds to
     // Below the plot, so that both charts keep the same width for their dates.
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setFont(ui::sansFont(9));
@@ -255,8 +258,8 @@ QChart* makePerTaskChart(const ChartData& data)
     chart->addAxis(seconds, Qt::AlignRight);
     for (const ChartLine& line : data.lines) {
         addLine(*chart,
-            lineOf(line, errorsOf, QStringLiteral("Fehler je 100 Aufgaben, ") + line.name, Qt::SolidLine), dates,
-            errors);
+            lineOf(line, errorsOf, QStringLiteral("Fehler je 100 Aufgaben, ") + line.name, Qt::SolidLine),
+            dates, errors);
         addLine(*chart,
             lineOf(line, secondsOf, QStringLiteral("Sekunden je Aufgabe, ") + line.name, Qt::DashLine), dates,
             seconds);
@@ -266,18 +269,20 @@ QChart* makePerTaskChart(const ChartData& data)
 
 void alignPlotAreas(QChart& upper, QChart& lower)
 {
+    // Each chart lays out its plot for its own axes first; the one whose axes take less room on a
+    // side then gets that much more margin there.
     for (QChart* chart : { &upper, &lower }) {
-        chart->setPlotArea(QRectF()); // back to its own layout, to measure what its axes need
+        chart->layout()->setContentsMargins(0, 0, 0, 0);
         chart->layout()->activate();
     }
     const QRectF upperArea = upper.plotArea();
     const QRectF lowerArea = lower.plotArea();
     const double left = std::max(upperArea.left(), lowerArea.left());
     const double right = std::min(upperArea.right(), lowerArea.right());
-    if (right <= left)
-        return;
-    upper.setPlotArea(QRectF(left, upperArea.top(), right - left, upperArea.height()));
-    lower.setPlotArea(QRectF(left, lowerArea.top(), right - left, lowerArea.height()));
+    for (auto [chart, area] : { std::pair { &upper, upperArea }, std::pair { &lower, lowerArea } }) {
+        chart->layout()->setContentsMargins(left - area.left(), 0, area.right() - right, 0);
+        chart->layout()->activate();
+    }
 }
 
 QString describeLevels(const ChartData& data)

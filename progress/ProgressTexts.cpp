@@ -54,8 +54,8 @@ QString changeText(scores::Change change, double difference, const QString& bett
     case scores::Change::Worse:
         break;
     }
-    return (change == scores::Change::Better ? better : worse) + QStringLiteral(" (") + differenceText(difference)
-        + QLatin1Char(')');
+    return (change == scores::Change::Better ? better : worse) + QStringLiteral(" (")
+        + differenceText(difference) + QLatin1Char(')');
 }
 } // namespace
 
@@ -69,8 +69,8 @@ QString levelChangeText(const scores::Comparison& comparison)
 QString errorChangeText(const scores::Comparison& comparison)
 {
     return changeText(scores::errorChange(comparison),
-        comparison.now.errorsPer100Tasks - comparison.before.errorsPer100Tasks, QStringLiteral("weniger Fehler"),
-        QStringLiteral("mehr Fehler"));
+        comparison.now.errorsPer100Tasks - comparison.before.errorsPer100Tasks,
+        QStringLiteral("weniger Fehler"), QStringLiteral("mehr Fehler"));
 }
 
 QString difficultyText(int difficulty) { return QStringLiteral("Schwierigkeit %1").arg(difficulty); }

@@ -222,8 +222,7 @@ ProgressWindow::ProgressWindow(const app::ProgressViewRequest& request, TeacherD
     announcer_ = new ui::Announcer(this);
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("Inhalt"));
-    period_ = new PeriodChooser(request.today, PeriodChoice::Everything, content);
-    buildWindow(content);
+    buildWindow(content, request.today);
     connect(period_, &PeriodChooser::periodChanged, this, &ProgressWindow::showPeriod);
     showLog(request.log);
     // The window takes any size; below the size its parts need, they scroll.
@@ -235,10 +234,12 @@ ProgressWindow::ProgressWindow(const app::ProgressViewRequest& request, TeacherD
 
 ProgressWindow::~ProgressWindow() = default;
 
-void ProgressWindow::buildWindow(QWidget* content)
+void ProgressWindow::buildWindow(QWidget* content, QDate today)
 {
     auto* column = new QVBoxLayout(content);
     column->addWidget(buildHeading());
+    // Made in the order Tab goes: the exercise, the period, the charts, the table, the buttons.
+    period_ = new PeriodChooser(today, PeriodChoice::Everything, content);
     auto* periodRow = new QHBoxLayout;
     periodRow->addWidget(period_);
     comparedLabel_ = ui::makeLabel(this, QStringLiteral("lblVergleich"), {}, ui::sansFont(notePointSize));
@@ -285,8 +286,8 @@ QTableView* ProgressWindow::buildTable()
     header->resizeSection(SummaryTable::Exercise, exerciseColumnWidth);
     const int rowHeight = QFontMetrics(tableView_->font()).height() + 6;
     tableView_->verticalHeader()->setDefaultSectionSize(rowHeight);
-    tableView_->setMinimumHeight(
-        headerHeight + rowsShownAtLeast * rowHeight + 2 * tableView_->frameWidth() + ui::scrollBarExtent(this));
+    tableView_->setMinimumHeight(headerHeight + rowsShownAtLeast * rowHeight + 2 * tableView_->frameWidth()
+        + ui::scrollBarExtent(this));
     // A click, or Enter, on a row shows its exercise in the charts.
     connect(tableView_, &QTableView::clicked, this, &ProgressWindow::chooseExerciseOfRow);
     connect(tableView_, &QTableView::activated, this, &ProgressWindow::chooseExerciseOfRow);
@@ -319,8 +320,6 @@ QWidget* ProgressWindow::buildHeading()
     });
     row->addWidget(choiceLabel);
     row->addWidget(choice_);
-    // The list comes first for the keyboard, before the period below it.
-    setTabOrder(choice_, period_);
     return heading;
 }
 
@@ -336,14 +335,18 @@ QWidget* ProgressWindow::buildButtons()
         row->addWidget(button);
         return button;
     };
-    add(QStringLiteral("cmdStufen"), QStringLiteral("Was bedeuten die Stufen?"), &ProgressWindow::explainLevels);
-    QPushButton* classButton
-        = add(QStringLiteral("cmdKlasseOeffnen"), QStringLiteral("Klasse öffnen …"), &ProgressWindow::openClass);
+    add(QStringLiteral("cmdStufen"), QStringLiteral("Was bedeuten die Stufen?"),
+        &ProgressWindow::explainLevels);
+    QPushButton* classButton = add(
+        QStringLiteral("cmdKlasseOeffnen"), QStringLiteral("Klasse öffnen …"), &ProgressWindow::openClass);
     classButton->setEnabled(static_cast<bool>(openClassOverview_));
-    add(QStringLiteral("cmdAndereDatei"), QStringLiteral("Andere Datei öffnen …"), &ProgressWindow::openOtherLog);
+    add(QStringLiteral("cmdAndereDatei"), QStringLiteral("Andere Datei öffnen …"),
+        &ProgressWindow::openOtherLog);
     exportButtons_ = {
-        add(QStringLiteral("cmdCsv"), QStringLiteral("Als CSV speichern …"), &ProgressWindow::chooseAndSaveCsv),
-        add(QStringLiteral("cmdPdf"), QStringLiteral("Als PDF speichern …"), &ProgressWindow::chooseAndSavePdf),
+        add(QStringLiteral("cmdCsv"), QStringLiteral("Als CSV speichern …"),
+            &ProgressWindow::chooseAndSaveCsv),
+        add(QStringLiteral("cmdPdf"), QStringLiteral("Als PDF speichern …"),
+            &ProgressWindow::chooseAndSavePdf),
         add(QStringLiteral("cmdDrucken"), QStringLiteral("Drucken …"), &ProgressWindow::print),
     };
     row->addStretch();
@@ -379,13 +382,16 @@ void ProgressWindow::showLog(const std::filesystem::path& log)
         std::vector<scores::ParsedRecord>& rounds = roundsOfExercise_[series.exercise];
         rounds.insert(rounds.end(), series.rounds.begin(), series.rounds.end());
         const scores::Period days { series.rounds.front().date, series.rounds.back().date };
-        roundDays = roundDays ? scores::Period { std::min(roundDays->from, days.from), std::max(roundDays->to, days.to) }
-                              : days;
+        roundDays = roundDays
+            ? scores::Period { std::min(roundDays->from, days.from), std::max(roundDays->to, days.to) }
+            : days;
     }
     // The difficulties of an exercise stand together, each by date: one order by date for all.
     for (std::vector<scores::ParsedRecord>& rounds : roundsOfExercise_)
         std::stable_sort(rounds.begin(), rounds.end(),
-            [](const scores::ParsedRecord& left, const scores::ParsedRecord& right) { return left.date < right.date; });
+            [](const scores::ParsedRecord& left, const scores::ParsedRecord& right) {
+                return left.date < right.date;
+            });
 
     // A long path loses its middle on screen; the tooltip, the screen reader and the report have it whole.
     const QString fileText = QStringLiteral("Datei: ") + pathText(log);
@@ -437,7 +443,8 @@ void ProgressWindow::showPeriod()
 {
     const scores::Period& period = period_->period();
     const scores::Period before = scores::periodBefore(period);
-    comparedLabel_->setText(QStringLiteral("verglichen mit %1 bis %2").arg(dateText(before.from), dateText(before.to)));
+    comparedLabel_->setText(
+        QStringLiteral("verglichen mit %1 bis %2").arg(dateText(before.from), dateText(before.to)));
     std::vector<SummaryTable::Row> rows;
     for (const scores::RoundSeries& series : series_) {
         const scores::Comparison comparison = scores::compare(series.rounds, period);
@@ -474,7 +481,8 @@ ChartData ProgressWindow::chartDataOf(int choiceIndex) const
     std::vector<LineRounds> lines;
     for (std::size_t exercise = 0; exercise < exercises_.size(); ++exercise)
         if (topics_.map.topicOfExercise[exercise] == *topic && !roundsOfExercise_[exercise].empty())
-            lines.push_back({ exercises_[exercise].name, static_cast<int>(lines.size()), roundsOfExercise_[exercise] });
+            lines.push_back(
+                { exercises_[exercise].name, static_cast<int>(lines.size()), roundsOfExercise_[exercise] });
     return chartData(topics_.names[static_cast<qsizetype>(*topic)], period_->period(), lines);
 }
 
@@ -575,7 +583,8 @@ void ProgressWindow::openOtherLog()
 void ProgressWindow::chooseAndSaveCsv()
 {
     const QString file = dialogs_.chooseFileToSave(this,
-        suggestedExportFile(QStringLiteral("Verlauf ") + pupilName(), period_->today(), QStringLiteral("csv")),
+        suggestedExportFile(
+            QStringLiteral("Verlauf ") + pupilName(), period_->today(), QStringLiteral("csv")),
         SavedFileKind::Csv);
     if (!file.isEmpty() && !saveCsv(file, table_.cells()))
         dialogs_.inform(this, QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(file));
@@ -584,7 +593,8 @@ void ProgressWindow::chooseAndSaveCsv()
 void ProgressWindow::chooseAndSavePdf()
 {
     const QString file = dialogs_.chooseFileToSave(this,
-        suggestedExportFile(QStringLiteral("Verlauf ") + pupilName(), period_->today(), QStringLiteral("pdf")),
+        suggestedExportFile(
+            QStringLiteral("Verlauf ") + pupilName(), period_->today(), QStringLiteral("pdf")),
         SavedFileKind::Pdf);
     if (!file.isEmpty())
         savePdf(file);

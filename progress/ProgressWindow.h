@@ -58,7 +58,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildWindow(QWidget* content);
+    void buildWindow(QWidget* content, QDate today);
     QWidget* buildHeading();
     QWidget* buildButtons();
     QTableView* buildTable();
