@@ -56,7 +56,8 @@ struct ClassOverview {
 };
 
 // What the topics are: the topic of each exercise, by the exercise's index in the parser's
-// labels, and how many topics there are.
+// labels, and how many topics there are. The rounds of an exercise beyond the list, or of a topic
+// beyond the count, are in no topic and left out.
 struct TopicMap {
     std::vector<std::size_t> topicOfExercise;
     std::size_t topicCount = 0;

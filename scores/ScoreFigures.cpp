@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <iterator>
 
 namespace scores {
 
@@ -115,7 +114,11 @@ CalendarDate dateOfDay(int dayNumber) { return dateOf(chrono::sys_days(chrono::d
 
 int Period::days() const { return to < from ? 0 : dayNumber(to) - dayNumber(from) + 1; }
 
-Period lastFourWeeks(const CalendarDate& today) { return { daysAfter(today, -27), today }; }
+Period lastFourWeeks(const CalendarDate& today)
+{
+    constexpr int days = 4 * 7;
+    return { daysAfter(today, 1 - days), today };
+}
 
 Period schoolHalfYear(const CalendarDate& today)
 {

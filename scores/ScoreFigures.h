@@ -29,7 +29,7 @@ struct Period {
 Period lastFourWeeks(const CalendarDate& today);
 // The school half-year that holds today: 1 February to 31 July, or 1 August to 31 January.
 Period schoolHalfYear(const CalendarDate& today);
-// From the first round to today; today alone where there are no rounds.
+// From the first round to today; today alone where there are no rounds or all lie after today.
 Period wholeHistory(std::span<const ParsedRecord> rounds, const CalendarDate& today);
 // The period of the same length that ends the day before `period` begins.
 Period periodBefore(const Period& period);

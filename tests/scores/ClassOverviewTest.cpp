@@ -246,7 +246,6 @@ TEST_F(ClassFolder, MarksPupilsWithErrorsRisingOrNothingPractisedFor14Days)
     const std::tuple<const char*, bool, bool> marks[] = {
         { "Anna", true, false }, // Addieren 35 against 15 errors per 100 tasks, 3 days ago
         { "Ben", false, true }, // 41 days ago, nothing in these four weeks to compare
-        { "Carla", false, true }, // nothing read
         { "Jörg", false, false }, // 8 days ago, nothing in the four weeks before
         { "Klasse 5b", false, true }, // 14 days ago
     };

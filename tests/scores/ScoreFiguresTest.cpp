@@ -132,6 +132,8 @@ TEST(ScoreFiguresPeriods, TheWholeHistoryRunsFromTheFirstRoundToToday)
     const std::vector<ParsedRecord> rounds { round({ 2025, 9, 8 }, 3), round({ 2026, 11, 2 }, 5) };
     EXPECT_EQ(wholeHistory(rounds, { 2026, 12, 13 }), (Period { { 2025, 9, 8 }, { 2026, 12, 13 } }));
     EXPECT_EQ(wholeHistory({}, { 2026, 12, 13 }), (Period { { 2026, 12, 13 }, { 2026, 12, 13 } }));
+    EXPECT_EQ(wholeHistory(rounds, { 2025, 9, 1 }), (Period { { 2025, 9, 1 }, { 2025, 9, 1 } }))
+        << "rounds dated after today, by a clock set wrong";
 }
 
 struct BeforeCase {
