@@ -299,18 +299,11 @@ QString describePerTask(const ChartData& data)
 {
     return describeEach(data, [](const ChartLine& line) {
         const scores::Figures figures = scores::figuresOf(line.rounds);
-        QString words = decimalText(figures.errorsPer100Tasks) + QStringLiteral(" Fehler je 100 Aufgaben");
-        int tasks = 0;
-        int seconds = 0;
-        for (const scores::ParsedRecord& round : line.rounds) {
-            if (round.duration() >= 0) {
-                tasks += round.tasks;
-                seconds += round.duration();
-            }
-        }
-        if (tasks == 0)
-            return words + QStringLiteral(", Zeit unbekannt");
-        return words + QStringLiteral(" und ") + decimalText(static_cast<double>(seconds) / tasks)
+        const QString errors
+            = decimalText(figures.errorsPer100Tasks) + QStringLiteral(" Fehler je 100 Aufgaben");
+        if (!figures.secondsPerTask)
+            return errors + QStringLiteral(", Zeit unbekannt");
+        return errors + QStringLiteral(" und ") + decimalText(*figures.secondsPerTask)
             + QStringLiteral(" Sekunden je Aufgabe");
     });
 }

@@ -9,7 +9,7 @@ namespace progress {
 
 class ProgressPlugin final : public QObject, public app::ProgressViewPlugin {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "example.gesamtschule_zorpelheim.mathezorpel.ProgressViewPlugin/1")
+    Q_PLUGIN_METADATA(IID "example.gesamtschule_zorpelheim.mathezorpel.ProgressViewPlugin/2")
     Q_INTERFACES(app::ProgressViewPlugin)
 public:
     QWidget* openView(const app::ProgressViewRequest& request, QWidget* parent) override
