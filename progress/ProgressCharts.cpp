@@ -6,6 +6,7 @@
 
 #include <QChart>
 #include <QDateTimeAxis>
+#include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QLineSeries>
@@ -283,6 +284,16 @@ void alignPlotAreas(QChart& upper, QChart& lower)
         chart->layout()->setContentsMargins(left - area.left(), 0, area.right() - right, 0);
         chart->layout()->activate();
     }
+}
+
+void fitLevelLabels(QChart& levelChart)
+{
+    const QList<QAbstractAxis*> axes = levelChart.axes(Qt::Vertical);
+    auto* levels = axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.constFirst());
+    if (!levels)
+        return;
+    const double roomPerLevel = levelChart.plotArea().height() / (highestLevel - lowestLevel + 1);
+    levels->setTickInterval(roomPerLevel >= QFontMetrics(levels->labelsFont()).height() ? 1 : 2);
 }
 
 QString describeLevels(const ChartData& data)

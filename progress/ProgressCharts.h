@@ -53,6 +53,10 @@ QChart* makePerTaskChart(const ChartData& data);
 // both. The charts are laid out at their sizes first.
 void alignPlotAreas(QChart& upper, QChart& lower);
 
+// Labels every level where the plot is high enough for them, every other level where it is not:
+// crowded labels would be cut to "…".
+void fitLevelLabels(QChart& levelChart);
+
 // What the charts show, in words, for a screen reader: per line, for example
 // "Addieren von Dezimalbrüchen, Schwierigkeit 2: 12 Runden, Stufe im Median 7, zuletzt 8".
 QString describeLevels(const ChartData& data);

@@ -5,6 +5,7 @@
 #include "progress/ProgressReport.h"
 #include "progress/ProgressTexts.h"
 #include "progress/SummaryTable.h"
+#include "progress/TableColumns.h"
 #include "progress/TeacherDialogs.h"
 #include "scores/LogNotices.h"
 #include "scores/ScoreLog.h"
@@ -43,7 +44,7 @@ const QColor lightYellow(255, 255, 192);
 constexpr QSize windowSize(1180, 760);
 constexpr int smallestChartHeight = 170;
 constexpr int rowsShownAtLeast = 8;
-constexpr int exerciseColumnWidth = 218;
+constexpr int choiceWidth = 280;
 constexpr double titlePointSize = 18;
 constexpr double textPointSize = 10;
 constexpr double notePointSize = 9;
@@ -279,15 +280,13 @@ QTableView* ProgressWindow::buildTable()
     header->setFont(ui::sansFont(notePointSize));
     // The header wraps its long titles; QHeaderView takes the text flag among the alignment flags.
     header->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
-    const int headerHeight = 3 * QFontMetrics(header->font()).lineSpacing() + 8;
-    header->setMinimumHeight(headerHeight);
-    header->setSectionResizeMode(QHeaderView::Stretch);
-    header->setSectionResizeMode(SummaryTable::Exercise, QHeaderView::Fixed);
-    header->resizeSection(SummaryTable::Exercise, exerciseColumnWidth);
     const int rowHeight = QFontMetrics(tableView_->font()).height() + 6;
     tableView_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    // Room for eight rows below a header of up to four lines, and a scroll bar beneath them.
+    const int headerHeight = 4 * QFontMetrics(header->font()).lineSpacing() + 8;
     tableView_->setMinimumHeight(headerHeight + rowsShownAtLeast * rowHeight + 2 * tableView_->frameWidth()
         + ui::scrollBarExtent(this));
+    tableView_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     // A click, or Enter, on a row shows its exercise in the charts.
     connect(tableView_, &QTableView::clicked, this, &ProgressWindow::chooseExerciseOfRow);
     connect(tableView_, &QTableView::activated, this, &ProgressWindow::chooseExerciseOfRow);
@@ -309,7 +308,7 @@ QWidget* ProgressWindow::buildHeading()
     choice_->setObjectName(QStringLiteral("cmbUebung"));
     choice_->setAccessibleName(QStringLiteral("Übung"));
     choice_->setFont(ui::sansFont(textPointSize));
-    choice_->setMinimumWidth(exerciseColumnWidth + 60);
+    choice_->setMinimumWidth(choiceWidth);
     choice_->setPlaceholderText(QStringLiteral("keine Runden in dieser Datei"));
     choiceLabel->setBuddy(choice_);
     // Filled with its signals blocked, so a change here is the reader's own: Orca does not say
@@ -454,6 +453,7 @@ void ProgressWindow::showPeriod()
             scores::latestLevel(scores::roundsIn(series.rounds, period)), series.rounds.back().date });
     }
     table_.setRows(std::move(rows));
+    fitColumnsToTexts(*tableView_);
     // A current cell from the start, for the screen reader to read when the table takes the focus.
     if (table_.rowCount() > 0)
         tableView_->setCurrentIndex(table_.index(0, 0));
@@ -506,6 +506,7 @@ void ProgressWindow::alignCharts()
     levelView_->chart()->resize(levelView_->viewport()->size());
     perTaskView_->chart()->resize(perTaskView_->viewport()->size());
     alignPlotAreas(*levelView_->chart(), *perTaskView_->chart());
+    fitLevelLabels(*levelView_->chart());
 }
 
 bool ProgressWindow::eventFilter(QObject* watched, QEvent* event)
