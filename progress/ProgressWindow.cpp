@@ -565,7 +565,7 @@ void ProgressWindow::explainLevels() { dialogs_.inform(this, levelsExplained); }
 void ProgressWindow::openClass()
 {
     // A pupil's log lies in the pupil's folder within the class's.
-    openClassOverview_(log_.parent_path().parent_path());
+    openClassOverview_(log_.parent_path().parent_path(), this);
 }
 
 void ProgressWindow::openOtherLog()

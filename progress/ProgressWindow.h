@@ -30,9 +30,9 @@ class TeacherDialogs;
 struct ChartData;
 struct Report;
 
-// Opens the class overview, asking for the class folder first; the folder of the log shown is
-// where the teacher's choice starts.
-using OpenClassOverview = std::function<void(const std::filesystem::path& startFolder)>;
+// Opens the class overview beside `from`, asking for the class folder first, starting at
+// `startFolder`.
+using OpenClassOverview = std::function<void(const std::filesystem::path& startFolder, QWidget* from)>;
 
 // The window "Verlauf": how a pupil's exercises went over a period, read from a score log that it
 // never writes. A choice of an exercise or a topic, a chart of the levels reached and one of

@@ -100,7 +100,10 @@ protected:
     {
         window = std::make_unique<progress::ProgressWindow>(
             app::ProgressViewRequest { path(name), app::scoredExercises(), today }, dialogs,
-            [this](const std::filesystem::path& start) { classFolderStarts.push_back(start); });
+            [this](const std::filesystem::path& start, QWidget* from) {
+                classFolderStarts.push_back(start);
+                EXPECT_EQ(from, window.get());
+            });
         window->show();
         return *window;
     }
