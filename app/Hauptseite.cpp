@@ -159,6 +159,8 @@ void Hauptseite::buildMenu()
         &QAction::triggered, this, &Hauptseite::showScores);
     connect(addEntry(program, QStringLiteral("mnuVerlauf"), QStringLiteral("Verlauf anzeigen"), u'V'),
         &QAction::triggered, this, &Hauptseite::showProgress);
+    connect(addEntry(program, QStringLiteral("mnuKlasse"), QStringLiteral("Klassenübersicht"), u'K'),
+        &QAction::triggered, this, &Hauptseite::showClassOverview);
     QAction* print
         = addEntry(program, QStringLiteral("Mnudruck"), QStringLiteral("Leistungen drucken"), u'd');
     print->setVisible(false);
@@ -258,8 +260,6 @@ void Hauptseite::switchTiming() { services_.session.timingEnabled = timingEntry_
 
 void Hauptseite::showScores() { viewer().open(services_.scoreLog.openForViewer()); }
 
-// The progress view takes the main window's place as an exercise window does, so that one
-// window is shown at a time; it only reads the log.
 void Hauptseite::showProgress()
 {
     QWidget* view = services_.progress.open(services_.session.scoreFilePath, this);
@@ -267,6 +267,23 @@ void Hauptseite::showProgress()
         services_.dialogs.inform(QStringLiteral("Der Verlauf kann nicht angezeigt werden."));
         return;
     }
+    showTeacherView(view);
+}
+
+void Hauptseite::showClassOverview()
+{
+    if (!services_.progress.available()) {
+        services_.dialogs.inform(QStringLiteral("Die Klassenübersicht kann nicht angezeigt werden."));
+        return;
+    }
+    if (QWidget* view = services_.progress.openClassOverview(services_.session.scoreFilePath, this))
+        showTeacherView(view);
+}
+
+// The teacher's views take the main window's place as an exercise window does, so that one
+// window is shown at a time; they only read the logs.
+void Hauptseite::showTeacherView(QWidget* view)
+{
     progressView_ = view;
     view->installEventFilter(this);
     stepAside();

@@ -85,6 +85,8 @@ private:
     void switchTiming();
     void showScores();
     void showProgress();
+    void showClassOverview();
+    void showTeacherView(QWidget* view);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showHelp();
     void quitFromMenu();

@@ -55,10 +55,18 @@ ProgressViewPlugin* ProgressModule::plugin()
     return nullptr;
 }
 
+bool ProgressModule::available() { return plugin() != nullptr; }
+
 QWidget* ProgressModule::open(const std::filesystem::path& log, QWidget* parent)
 {
     ProgressViewPlugin* views = plugin();
     return views ? views->openView({ log, scoredExercises() }, parent) : nullptr;
+}
+
+QWidget* ProgressModule::openClassOverview(const std::filesystem::path& log, QWidget* parent)
+{
+    ProgressViewPlugin* views = plugin();
+    return views ? views->openClassOverview({ log, scoredExercises() }, parent) : nullptr;
 }
 
 } // namespace app

@@ -13,12 +13,17 @@ namespace app {
 
 class ProgressViewPlugin;
 
-// Where the main window gets its progress views from; tests hand in their own.
+// Where the main window gets the teacher's views from; tests hand in their own.
 class ProgressViews {
 public:
     virtual ~ProgressViews() = default;
+    // Whether the views can be had: their module is there and loads.
+    virtual bool available() = 0;
     // A new window "Verlauf" on the log, or nullptr when the view cannot be had.
     virtual QWidget* open(const std::filesystem::path& log, QWidget* parent) = 0;
+    // The class overview of a folder the teacher chooses, starting at the log's class; nullptr
+    // when the teacher cancels or the view cannot be had.
+    virtual QWidget* openClassOverview(const std::filesystem::path& log, QWidget* parent) = 0;
 };
 
 // Loads the module of the progress view the first time a view is asked for, from the first of
@@ -32,7 +37,9 @@ public:
     explicit ProgressModule(QStringList moduleFiles);
     ~ProgressModule() override;
 
+    bool available() override;
     QWidget* open(const std::filesystem::path& log, QWidget* parent) override;
+    QWidget* openClassOverview(const std::filesystem::path& log, QWidget* parent) override;
 
 private:
     ProgressViewPlugin* plugin();

@@ -4,6 +4,7 @@
 #include "progress/ExportFiles.h"
 #include "progress/ProgressReport.h"
 #include "progress/ProgressTexts.h"
+#include "progress/TableColumns.h"
 #include "progress/TeacherDialogs.h"
 #include "progress/TeacherLook.h"
 #include "scores/LogNotices.h"
@@ -35,9 +36,6 @@ constexpr double textPointSize = 10;
 constexpr double tablePointSize = 9;
 constexpr int rowsAlwaysShown = 8;
 constexpr int unreadableLinesShown = 3;
-constexpr int headerLines = 4;
-constexpr int topicColumnWidth = 96;
-constexpr int cellPadding = 16;
 constexpr QSize preferredSize(1180, 700);
 // What a window manager's frame and title bar take around a window, generously.
 constexpr QSize windowDecoration(16, 48);
@@ -55,20 +53,6 @@ QString folderName(const std::filesystem::path& folder)
 QString oneLine(const std::string& notice)
 {
     return QString::fromStdString(notice).replace(QLatin1Char('\n'), QLatin1Char(' '));
-}
-
-// The widest text a topic's column shows, so that no number is cut off.
-QString widestText(int topicColumn)
-{
-    switch (topicColumn) {
-    case ClassTable::ErrorChange:
-        return QStringLiteral("weniger Fehler (−100,0)");
-    case ClassTable::DaysSincePlayed:
-    case ClassTable::Rounds:
-        return QStringLiteral("100000");
-    default:
-        return QStringLiteral("100,0");
-    }
 }
 
 } // namespace
@@ -173,41 +157,13 @@ void ClassOverviewWindow::buildTable()
     header->setFont(ui::sansFont(tablePointSize));
     // The header wraps its long titles; QHeaderView takes the text flag among the alignment flags.
     header->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
-    const int headerHeight = headerLines * QFontMetrics(header->font()).lineSpacing() + 8;
-    header->setMinimumHeight(headerHeight);
     const int rowHeight = QFontMetrics(tableView_->font()).height() + 6;
     tableView_->verticalHeader()->setDefaultSectionSize(rowHeight);
     tableView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    sizeColumns();
+    fitColumnsToTexts(*tableView_); // the header's height comes with the titles
     // The first rows of a class stay in view however small the window is made.
-    tableView_->setMinimumHeight(std::max(headerHeight, header->sizeHint().height())
-        + rowsAlwaysShown * rowHeight + 2 * tableView_->frameWidth()
-        + tableView_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-}
-
-// Every title's longest word beside the sort mark; the topics' columns as wide as their widest
-// number, the names and the marks as wide as they are.
-void ClassOverviewWindow::sizeColumns()
-{
-    const QFontMetrics metrics(tableView_->font());
-    QHeaderView* header = tableView_->horizontalHeader();
-    const QFontMetrics titleMetrics(header->font());
-    const int markRoom = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header)
-        + 4 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + cellPadding;
-    for (int column = 0; column < table_.columnCount(); ++column) {
-        int width = 0;
-        if (column >= ClassTable::FirstTopicColumn) {
-            const int topicColumn = (column - ClassTable::FirstTopicColumn) % ClassTable::ColumnsPerTopic;
-            width = std::max(
-                topicColumnWidth, metrics.horizontalAdvance(widestText(topicColumn)) + cellPadding);
-        } else {
-            tableView_->resizeColumnToContents(column);
-            width = header->sectionSize(column);
-        }
-        for (const QString& word : table_.columnTitle(column).split(QLatin1Char(' ')))
-            width = std::max(width, titleMetrics.horizontalAdvance(word) + markRoom);
-        header->resizeSection(column, width);
-    }
+    tableView_->setMinimumHeight(header->minimumHeight() + rowsAlwaysShown * rowHeight
+        + 2 * tableView_->frameWidth() + tableView_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 QWidget* ClassOverviewWindow::buildUnreadableList()
@@ -300,7 +256,7 @@ void ClassOverviewWindow::readClass()
         = row >= 0 ? sorted_.mapFromSource(table_.index(row, ClassTable::Pupil)) : sorted_.index(0, 0);
     if (shown.isValid())
         tableView_->setCurrentIndex(shown);
-    sizeColumns();
+    fitColumnsToTexts(*tableView_);
 }
 
 // The logs that could not be read, each with the pupil's name and why, and the lines that are no
@@ -329,7 +285,7 @@ void ClassOverviewWindow::openPupilOf(const QModelIndex& index)
 {
     const QModelIndex source = sorted_.mapToSource(index);
     if (source.isValid() && openPupil_)
-        openPupil_(table_.logOf(source.row()), chooser_->choice(), chooser_->period());
+        openPupil_(table_.logOf(source.row()), chooser_->choice(), chooser_->period(), this);
 }
 
 // The title row and the rows in the order shown, of the columns given.

@@ -31,9 +31,9 @@ struct Report;
 class ClassOverviewWindow final : public QWidget {
     Q_OBJECT
 public:
-    // Opens the pupil's view on `log` for the period the overview shows.
-    using OpenPupil = std::function<void(
-        const std::filesystem::path& log, PeriodChoice choice, const scores::Period& period)>;
+    // Opens the pupil's view on `log` for the period the overview shows, beside the overview.
+    using OpenPupil = std::function<void(const std::filesystem::path& log, PeriodChoice choice,
+        const scores::Period& period, QWidget* overview)>;
 
     ClassOverviewWindow(const std::filesystem::path& classFolder, std::vector<app::ScoredExercise> exercises,
         QDate today, TeacherDialogs& dialogs, OpenPupil openPupil, QWidget* parent = nullptr);
@@ -56,7 +56,6 @@ private:
     void buildTable();
     QWidget* buildUnreadableList();
     QWidget* buildButtons();
-    void sizeColumns();
     void readClass();
     scores::ClassOverview readForPeriod(const scores::Period& period) const;
     void listUnreadable(const scores::ClassOverview& overview);

@@ -5,7 +5,6 @@
 #include <QColor>
 
 #include <algorithm>
-#include <cmath>
 
 namespace progress {
 
@@ -14,6 +13,7 @@ namespace {
 // Behind the words that ask for a look; never the only sign.
 const QColor warningRed(255, 208, 208);
 
+// As errorChangeText() says "no comparison".
 const QString noValue = QStringLiteral("–");
 
 ClassTable::Cell countCell(std::size_t count)
@@ -25,23 +25,15 @@ ClassTable::Cell decimalCell(double value) { return { decimalText(value), value 
 
 ClassTable::Cell emptyCell(const QString& text = noValue) { return { text, {} }; }
 
-// The errors per 100 tasks against the period before, in words and with the sign of the
-// difference: "weniger Fehler (−3,2)".
+// The words say which way the errors went; the difference sorts.
 ClassTable::Cell errorChangeCell(const scores::Comparison& comparison)
 {
-    const double difference = comparison.now.errorsPer100Tasks - comparison.before.errorsPer100Tasks;
-    const QString amount = decimalText(std::abs(difference));
-    switch (scores::errorChange(comparison)) {
-    case scores::Change::Unknown:
+    const scores::Change change = scores::errorChange(comparison);
+    if (change == scores::Change::Unknown)
         return emptyCell();
-    case scores::Change::Same:
-        return { QStringLiteral("gleich"), 0.0 };
-    case scores::Change::Better:
-        return { QStringLiteral("weniger Fehler (−%1)").arg(amount), difference };
-    case scores::Change::Worse:
-        return { QStringLiteral("mehr Fehler (+%1)").arg(amount), difference, true };
-    }
-    return emptyCell();
+    return { errorChangeText(comparison),
+        comparison.now.errorsPer100Tasks - comparison.before.errorsPer100Tasks,
+        change == scores::Change::Worse };
 }
 
 QString idleText(const scores::PupilOverview& pupil)
@@ -74,7 +66,7 @@ void appendTopicCells(std::vector<ClassTable::Cell>& cells, const scores::TopicF
     const scores::Figures& now = topic.comparison.now;
     const bool played = now.rounds > 0;
     cells.push_back(countCell(now.rounds));
-    cells.push_back(played ? decimalCell(now.medianLevel) : emptyCell());
+    cells.push_back(played ? ClassTable::Cell { levelText(now.medianLevel), now.medianLevel } : emptyCell());
     cells.push_back(played ? decimalCell(now.errorsPer100Tasks) : emptyCell());
     cells.push_back(errorChangeCell(topic.comparison));
     cells.push_back(topic.daysSinceLastPlayed

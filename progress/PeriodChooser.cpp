@@ -15,9 +15,19 @@ namespace {
 
 constexpr double textPointSize = 10;
 
+// A date edit that Tab leaves, as it leaves every other control: the arrow keys move between
+// day, month and year.
+class DateEdit final : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
 QDateEdit* makeDateEdit(QWidget* parent, const QString& name, const QString& accessibleName)
 {
-    auto* edit = new QDateEdit(parent);
+    auto* edit = new DateEdit(parent);
     edit->setObjectName(name);
     edit->setAccessibleName(accessibleName);
     edit->setFont(ui::sansFont(textPointSize));

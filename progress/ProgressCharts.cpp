@@ -6,7 +6,9 @@
 
 #include <QChart>
 #include <QDateTimeAxis>
-#include <QLegendMarker>
+#include <QFontMetrics>
+#include <QGraphicsLayout>
+#include <QLegend>
 #include <QLineSeries>
 #include <QValueAxis>
 
@@ -22,21 +24,24 @@ namespace {
 
 constexpr int lowestLevel = 1;
 constexpr int highestLevel = drill::finalLevel;
-constexpr qsizetype mostRoundsWithMarkers = 60; // beyond, the markers would cover the line
-// Two points for each pixel column of the widest chart, the one on the page.
-constexpr qsizetype mostPointsPerLine = 2000;
 constexpr qint64 msecsPerHour = 3'600'000;
+constexpr qint64 msecsPerDay = 24 * msecsPerHour;
 // A day's rounds are spread over these hours, clear of the day's edges even on a day with a
 // clock change.
 constexpr qint64 firstHour = 2;
 constexpr qint64 spreadHours = 20;
+// Periods shorter than this get a day of room on either side, so that a point stands clear of
+// the edges and the axis does not show one date twice.
+constexpr int fewestDaysShown = 3;
+constexpr int mostDateTicks = 8;
+constexpr QMargins chartMargins(4, 2, 4, 2);
 
-QColor difficultyColour(int difficulty)
+QColor lineColour(int index)
 {
     static const QColor colours[] = { QColor(0, 0, 192), QColor(0, 128, 0), QColor(192, 0, 0),
         QColor(192, 112, 0), QColor(128, 0, 160), QColor(0, 128, 144) };
     constexpr int count = static_cast<int>(std::size(colours));
-    return colours[((difficulty - 1) % count + count) % count];
+    return colours[(index % count + count) % count];
 }
 
 // The start of a day in local time, asked of the time zone once per day: that is slow.
@@ -54,78 +59,48 @@ private:
     std::map<scores::CalendarDate, qint64> starts_;
 };
 
-std::vector<qint64> roundMoments(const scores::RoundSeries& series, DayStarts& dayStart)
+// Rounds shown one by one lie side by side within their day, in the order they were played; a
+// week or a month lies in the middle of its days.
+std::vector<qint64> pointMoments(const std::vector<scores::ChartPoint>& points, DayStarts& dayStart)
 {
-    const std::vector<scores::ParsedRecord>& rounds = series.rounds;
     std::vector<qint64> moments;
-    moments.reserve(rounds.size());
-    for (std::size_t first = 0; first < rounds.size();) {
+    moments.reserve(points.size());
+    for (std::size_t first = 0; first < points.size();) {
         std::size_t end = first;
-        while (end < rounds.size() && rounds[end].date == rounds[first].date)
+        while (end < points.size() && points[end].span == points[first].span)
             ++end;
-        const qint64 start = dayStart(rounds[first].date) + firstHour * msecsPerHour;
-        const double count = static_cast<double>(end - first);
-        for (std::size_t round = first; round < end; ++round) {
-            const double share = (static_cast<double>(round - first) + 0.5) / count;
-            moments.push_back(start + static_cast<qint64>(share * spreadHours * msecsPerHour));
+        const scores::Period& span = points[first].span;
+        if (span.days() > 1) {
+            moments.insert(moments.end(), end - first, dayStart(span.from) + span.days() * msecsPerDay / 2);
+        } else {
+            const qint64 start = dayStart(span.from) + firstHour * msecsPerHour;
+            const double count = static_cast<double>(end - first);
+            for (std::size_t point = first; point < end; ++point) {
+                const double share = (static_cast<double>(point - first) + 0.5) / count;
+                moments.push_back(start + static_cast<qint64>(share * spreadHours * msecsPerHour));
+            }
         }
-        first = end;
+        first = moments.size();
     }
     return moments;
 }
 
-// A line of more rounds than its chart has pixel columns for goes through the lowest and the
-// highest value of each column, in the order they were played: it looks the same, and a log of
-// many thousand rounds still draws in a moment. The points come in order of time.
-QList<QPointF> thinned(const QList<QPointF>& points)
-{
-    if (points.size() <= mostPointsPerLine)
-        return points;
-    constexpr qsizetype columns = mostPointsPerLine / 2;
-    const double left = points.constFirst().x();
-    const double columnWidth = std::max(1.0, (points.constLast().x() - left) / columns);
-    const auto columnOf = [&](const QPointF& point) {
-        return std::min(columns - 1, static_cast<qsizetype>((point.x() - left) / columnWidth));
-    };
-    QList<QPointF> kept;
-    kept.reserve(mostPointsPerLine);
-    for (qsizetype first = 0; first < points.size();) {
-        const qsizetype column = columnOf(points[first]);
-        qsizetype lowest = first;
-        qsizetype highest = first;
-        qsizetype end = first;
-        for (; end < points.size() && columnOf(points[end]) == column; ++end) {
-            if (points[end].y() < points[lowest].y())
-                lowest = end;
-            if (points[end].y() > points[highest].y())
-                highest = end;
-        }
-        kept.append(points[std::min(lowest, highest)]);
-        if (lowest != highest)
-            kept.append(points[std::max(lowest, highest)]);
-        first = end;
-    }
-    return kept;
-}
+using PointValue = std::function<std::optional<double>(const scores::ChartPoint&)>;
 
-using RoundValue = std::function<std::optional<double>(const scores::ParsedRecord&)>;
-
-QLineSeries* lineOf(const scores::RoundSeries& series, const std::vector<qint64>& moments,
-    const RoundValue& value, const QString& name)
+QLineSeries* lineOf(const ChartLine& line, const PointValue& value, const QString& name, Qt::PenStyle style)
 {
     QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(moments.size()));
-    for (std::size_t round = 0; round < moments.size(); ++round) {
-        if (const std::optional<double> y = value(series.rounds[round]))
-            points.append(QPointF(static_cast<double>(moments[round]), *y));
+    points.reserve(static_cast<qsizetype>(line.points.size()));
+    for (std::size_t index = 0; index < line.points.size(); ++index) {
+        if (const std::optional<double> y = value(line.points[index]))
+            points.append(QPointF(static_cast<double>(line.moments[index]), *y));
     }
-    auto* line = new QLineSeries;
-    line->setName(name);
-    line->setPointsVisible(points.size() <= mostRoundsWithMarkers);
-    line->replace(thinned(points));
-    QPen pen(difficultyColour(series.difficulty), 2);
-    line->setPen(pen);
-    return line;
+    auto* series = new QLineSeries;
+    series->setName(name);
+    series->setPointsVisible(true);
+    series->replace(points);
+    series->setPen(QPen(lineColour(line.colourIndex), 2, style));
+    return series;
 }
 
 QChart* newChart(const QString& title)
@@ -136,8 +111,10 @@ QChart* newChart(const QString& title)
     chart->setLocale(QLocale(QLocale::German, QLocale::Germany));
     chart->setLocalizeNumbers(true);
     chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(4, 2, 4, 2));
-    chart->legend()->setAlignment(Qt::AlignRight);
+    chart->setMargins(chartMargins);
+    chart->layout()->setContentsMargins(0, 0, 0, 0); // what alignPlotAreas() adds to
+    // Below the plot, so that both charts keep the same width for their dates.
+    chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setFont(ui::sansFont(9));
     return chart;
 }
@@ -149,19 +126,22 @@ void styleAxis(QAbstractAxis& axis, const QString& title)
     axis.setLabelsFont(ui::sansFont(8));
 }
 
-// From the start of the first day of any series to the end of the last.
-QDateTimeAxis* dateAxis(const ExerciseRounds& rounds)
+// The period's days, the same in both charts whatever their lines hold.
+QDateTimeAxis* dateAxis(const scores::Period& period)
 {
-    scores::CalendarDate first = rounds.difficulties.front()->rounds.front().date;
-    scores::CalendarDate last = first;
-    for (const scores::RoundSeries* series : rounds.difficulties) {
-        first = std::min(first, series->rounds.front().date);
-        last = std::max(last, series->rounds.back().date);
+    QDate first = toDate(period.from);
+    QDate last = toDate(period.to);
+    if (period.days() < fewestDaysShown) {
+        first = first.addDays(-1);
+        last = last.addDays(1);
     }
+    const auto days = static_cast<int>(first.daysTo(last)) + 1;
     auto* axis = new QDateTimeAxis;
     styleAxis(*axis, {}); // the dates speak for themselves, and the plot keeps the height
     axis->setFormat(QStringLiteral("dd.MM.yyyy"));
-    axis->setRange(toDate(first).startOfDay(), toDate(last).addDays(1).startOfDay());
+    axis->setRange(first.startOfDay(), last.addDays(1).startOfDay());
+    // Ticks at least a day apart, so that no date is written twice.
+    axis->setTickCount(std::min(days + 1, mostDateTicks));
     return axis;
 }
 
@@ -180,56 +160,71 @@ void addLine(QChart& chart, QLineSeries* line, QAbstractAxis* dates, QAbstractAx
     line->attachAxis(values);
 }
 
-// The largest value a series reaches, for the range of its axis.
-double highestOf(const ExerciseRounds& rounds, const RoundValue& value)
+double highestOf(const ChartData& data, const PointValue& value)
 {
     double highest = 0;
-    for (const scores::RoundSeries* series : rounds.difficulties)
-        for (const scores::ParsedRecord& round : series->rounds)
-            highest = std::max(highest, value(round).value_or(0));
+    for (const ChartLine& line : data.lines)
+        for (const scores::ChartPoint& point : line.points)
+            highest = std::max(highest, value(point).value_or(0));
     return highest;
 }
 
-std::optional<double> levelOf(const scores::ParsedRecord& round) { return round.level; }
-std::optional<double> errorsOf(const scores::ParsedRecord& round) { return scores::errorsPerTask(round); }
-std::optional<double> secondsOf(const scores::ParsedRecord& round) { return scores::secondsPerTask(round); }
+std::optional<double> levelOf(const scores::ChartPoint& point) { return point.medianLevel; }
+std::optional<double> errorsOf(const scores::ChartPoint& point) { return point.errorsPer100Tasks; }
+std::optional<double> secondsOf(const scores::ChartPoint& point) { return point.secondsPerTask; }
 
-QString perTaskText(const scores::ParsedRecord& round)
+QString groupingText(scores::Grouping grouping)
 {
-    const QString errors = decimalText(scores::errorsPerTask(round)) + QStringLiteral(" Fehler");
-    const std::optional<double> seconds = scores::secondsPerTask(round);
-    if (!seconds)
-        return errors + QStringLiteral(" je Aufgabe, Zeit unbekannt");
-    return errors + QStringLiteral(" und ") + decimalText(*seconds) + QStringLiteral(" Sekunden je Aufgabe");
+    switch (grouping) {
+    case scores::Grouping::Rounds:
+        return QStringLiteral("je Runde");
+    case scores::Grouping::Weeks:
+        return QStringLiteral("je Woche");
+    case scores::Grouping::Months:
+        return QStringLiteral("je Monat");
+    }
+    return {};
 }
 
-QString describeEach(
-    const ExerciseRounds& rounds, const std::function<QString(const scores::RoundSeries&)>& words)
+QString describeEach(const ChartData& data, const std::function<QString(const ChartLine&)>& words)
 {
+    if (data.lines.empty())
+        return QStringLiteral("Keine Runden im Zeitraum.");
     QStringList sentences;
-    for (const scores::RoundSeries* series : rounds.difficulties)
-        sentences << rounds.name + QStringLiteral(", ") + difficultyText(series->difficulty)
-                + QStringLiteral(": ") + words(*series) + QLatin1Char('.');
+    for (const ChartLine& line : data.lines)
+        sentences << data.name + QStringLiteral(", ") + line.name + QStringLiteral(": ") + words(line)
+                + QLatin1Char('.');
     return sentences.join(QLatin1Char(' '));
 }
 
 } // namespace
 
-ExerciseRounds exerciseRounds(const QString& name, std::vector<const scores::RoundSeries*> difficulties)
+ChartData chartData(const QString& name, const scores::Period& period, const std::vector<LineRounds>& lines)
 {
-    ExerciseRounds rounds { name, std::move(difficulties), {} };
+    ChartData data { name, period, scores::Grouping::Rounds, {} };
+    std::size_t roundsInPeriod = 0;
+    for (const LineRounds& line : lines) {
+        const std::span<const scores::ParsedRecord> rounds = scores::roundsIn(line.rounds, period);
+        if (!rounds.empty())
+            data.lines.push_back({ line.name, line.colourIndex, rounds, {}, {} });
+        roundsInPeriod += rounds.size();
+    }
+    data.grouping = scores::groupingFor(period, roundsInPeriod);
     DayStarts dayStarts;
-    for (const scores::RoundSeries* series : rounds.difficulties)
-        rounds.moments.push_back(roundMoments(*series, dayStarts));
-    return rounds;
+    for (ChartLine& line : data.lines) {
+        line.points = scores::chartPoints(line.rounds, data.grouping);
+        line.moments = pointMoments(line.points, dayStarts);
+    }
+    return data;
 }
 
-QChart* makeLevelChart(const ExerciseRounds& rounds)
+QChart* makeLevelChart(const ChartData& data)
 {
-    QChart* chart = newChart(QStringLiteral("Erreichte Stufe je Runde"));
-    if (rounds.difficulties.empty())
+    QChart* chart = newChart(QStringLiteral("Erreichte Stufe ") + groupingText(data.grouping)
+        + (data.grouping == scores::Grouping::Rounds ? QString() : QStringLiteral(" (Median)")));
+    if (data.lines.empty())
         return chart;
-    QDateTimeAxis* dates = dateAxis(rounds);
+    QDateTimeAxis* dates = dateAxis(data.period);
     // Half a level of room above and below, so that a line at level 8 does not run along the edge.
     QValueAxis* levels = valueAxis(QStringLiteral("Stufe"), lowestLevel - 0.5, highestLevel + 0.5);
     levels->setTickType(QValueAxis::TicksDynamic);
@@ -238,75 +233,89 @@ QChart* makeLevelChart(const ExerciseRounds& rounds)
     levels->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(dates, Qt::AlignBottom);
     chart->addAxis(levels, Qt::AlignLeft);
-    for (std::size_t index = 0; index < rounds.difficulties.size(); ++index) {
-        const scores::RoundSeries& series = *rounds.difficulties[index];
-        addLine(*chart, lineOf(series, rounds.moments[index], levelOf, difficultyText(series.difficulty)),
-            dates, levels);
-    }
+    for (const ChartLine& line : data.lines)
+        addLine(*chart, lineOf(line, levelOf, line.name, Qt::SolidLine), dates, levels);
     return chart;
 }
 
-QChart* makePerTaskChart(const ExerciseRounds& rounds)
+QChart* makePerTaskChart(const ChartData& data)
 {
-    QChart* chart = newChart(
-        QStringLiteral("Fehler je Aufgabe (Linie, links) und Sekunden je Aufgabe (gestrichelt, rechts)"));
-    if (rounds.difficulties.empty())
+    QChart* chart = newChart(QStringLiteral("Fehler je 100 Aufgaben (Linie, links) und Sekunden je Aufgabe "
+                                            "(gestrichelt, rechts) ")
+        + groupingText(data.grouping));
+    if (data.lines.empty())
         return chart;
-    QDateTimeAxis* dates = dateAxis(rounds);
-    QValueAxis* errors = valueAxis(QStringLiteral("Fehler"), 0, std::max(1.0, highestOf(rounds, errorsOf)));
+    QDateTimeAxis* dates = dateAxis(data.period);
+    QValueAxis* errors
+        = valueAxis(QStringLiteral("Fehler je 100"), 0, std::max(10.0, highestOf(data, errorsOf)));
     QValueAxis* seconds
-        = valueAxis(QStringLiteral("Sekunden"), 0, std::max(10.0, highestOf(rounds, secondsOf)));
+        = valueAxis(QStringLiteral("Sekunden"), 0, std::max(10.0, highestOf(data, secondsOf)));
     errors->applyNiceNumbers();
     seconds->applyNiceNumbers();
-    errors->setLabelFormat(QStringLiteral("%.1f"));
+    errors->setLabelFormat(QStringLiteral("%.0f"));
     seconds->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(dates, Qt::AlignBottom);
     chart->addAxis(errors, Qt::AlignLeft);
     chart->addAxis(seconds, Qt::AlignRight);
-    // The legend names each difficulty once, by the colour both its lines share.
-    for (std::size_t index = 0; index < rounds.difficulties.size(); ++index) {
-        const scores::RoundSeries& series = *rounds.difficulties[index];
-        const std::vector<qint64>& moments = rounds.moments[index];
-        const QString difficulty = difficultyText(series.difficulty);
-        QLineSeries* mistakes
-            = lineOf(series, moments, errorsOf, QStringLiteral("Fehler je Aufgabe, ") + difficulty);
-        addLine(*chart, mistakes, dates, errors);
-        chart->legend()->markers(mistakes).constFirst()->setLabel(difficulty);
-        QLineSeries* time
-            = lineOf(series, moments, secondsOf, QStringLiteral("Sekunden je Aufgabe, ") + difficulty);
-        QPen dashed = time->pen();
-        dashed.setStyle(Qt::DashLine);
-        time->setPen(dashed);
-        addLine(*chart, time, dates, seconds);
-        chart->legend()->markers(time).constFirst()->setVisible(false);
+    for (const ChartLine& line : data.lines) {
+        addLine(*chart,
+            lineOf(line, errorsOf, QStringLiteral("Fehler je 100 Aufgaben, ") + line.name, Qt::SolidLine),
+            dates, errors);
+        addLine(*chart,
+            lineOf(line, secondsOf, QStringLiteral("Sekunden je Aufgabe, ") + line.name, Qt::DashLine), dates,
+            seconds);
     }
     return chart;
 }
 
-QString describeLevels(const ExerciseRounds& rounds)
+void alignPlotAreas(QChart& upper, QChart& lower)
 {
-    if (rounds.difficulties.empty())
-        return QStringLiteral("Keine Runden.");
-    return describeEach(rounds, [](const scores::RoundSeries& series) {
-        const scores::SeriesSummary summary = scores::summarize(series);
-        return roundsText(summary.rounds)
-            + QStringLiteral(", zuletzt Stufe %1, beste Stufe %2")
-                  .arg(summary.latestLevel)
-                  .arg(summary.bestLevel);
+    // Each chart lays out its plot for its own axes first; the one whose axes take less room on a
+    // side then gets that much more margin there.
+    for (QChart* chart : { &upper, &lower }) {
+        chart->layout()->setContentsMargins(0, 0, 0, 0);
+        chart->layout()->activate();
+    }
+    const QRectF upperArea = upper.plotArea();
+    const QRectF lowerArea = lower.plotArea();
+    const double left = std::max(upperArea.left(), lowerArea.left());
+    const double right = std::min(upperArea.right(), lowerArea.right());
+    for (auto [chart, area] : { std::pair { &upper, upperArea }, std::pair { &lower, lowerArea } }) {
+        chart->layout()->setContentsMargins(left - area.left(), 0, area.right() - right, 0);
+        chart->layout()->activate();
+    }
+}
+
+void fitLevelLabels(QChart& levelChart)
+{
+    const QList<QAbstractAxis*> axes = levelChart.axes(Qt::Vertical);
+    auto* levels = axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.constFirst());
+    if (!levels)
+        return;
+    const double roomPerLevel = levelChart.plotArea().height() / (highestLevel - lowestLevel + 1);
+    levels->setTickInterval(roomPerLevel >= QFontMetrics(levels->labelsFont()).height() ? 1 : 2);
+}
+
+QString describeLevels(const ChartData& data)
+{
+    return describeEach(data, [](const ChartLine& line) {
+        const scores::Figures figures = scores::figuresOf(line.rounds);
+        return roundsText(figures.rounds) + QStringLiteral(" im Zeitraum, Stufe im Median ")
+            + levelText(figures.medianLevel) + QStringLiteral(", zuletzt ")
+            + levelText(scores::latestLevel(line.rounds));
     });
 }
 
-QString describePerTask(const ExerciseRounds& rounds)
+QString describePerTask(const ChartData& data)
 {
-    if (rounds.difficulties.empty())
-        return QStringLiteral("Keine Runden.");
-    return describeEach(rounds, [](const scores::RoundSeries& series) {
-        const scores::ParsedRecord& first = series.rounds.front();
-        const scores::ParsedRecord& latest = series.rounds.back();
-        if (series.rounds.size() == 1)
-            return QStringLiteral("eine Runde mit ") + perTaskText(latest);
-        return QStringLiteral("zuletzt ") + perTaskText(latest) + QStringLiteral(", in der ersten Runde ")
-            + perTaskText(first);
+    return describeEach(data, [](const ChartLine& line) {
+        const scores::Figures figures = scores::figuresOf(line.rounds);
+        const QString errors
+            = decimalText(figures.errorsPer100Tasks) + QStringLiteral(" Fehler je 100 Aufgaben");
+        if (!figures.secondsPerTask)
+            return errors + QStringLiteral(", Zeit unbekannt");
+        return errors + QStringLiteral(" und ") + decimalText(*figures.secondsPerTask)
+            + QStringLiteral(" Sekunden je Aufgabe");
     });
 }
 

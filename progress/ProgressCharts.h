@@ -1,36 +1,65 @@
 #pragma once
 
-#include "scores/ScoreHistory.h"
+#include "scores/ScoreFigures.h"
 
+#include <QColor>
 #include <QString>
 
 #include <QtGlobal>
 
+#include <span>
 #include <vector>
 
 class QChart;
 
 namespace progress {
 
-// The rounds of one exercise, one series per difficulty.
-struct ExerciseRounds {
+// The rounds one line of the charts stands for: one difficulty of an exercise, or one exercise of
+// a topic. The rounds are in order by date and outlive the line.
+struct LineRounds {
     QString name;
-    std::vector<const scores::RoundSeries*> difficulties;
-    // Where each round lies on the date axis (milliseconds since the epoch), per difficulty.
-    std::vector<std::vector<qint64>> moments;
+    int colourIndex = 0;
+    std::span<const scores::ParsedRecord> rounds;
 };
 
-// The rounds of one day lie side by side within that day, in the order they were played.
-ExerciseRounds exerciseRounds(const QString& name, std::vector<const scores::RoundSeries*> difficulties);
+// One line of the charts: its points over the period, and where each lies on the date axis
+// (milliseconds since the epoch).
+struct ChartLine {
+    QString name;
+    int colourIndex = 0;
+    std::span<const scores::ParsedRecord> rounds; // in the period
+    std::vector<scores::ChartPoint> points;
+    std::vector<qint64> moments;
+};
 
-// The level reached round by round, one line per difficulty over a date axis.
-QChart* makeLevelChart(const ExerciseRounds& rounds);
-// Errors per task (solid, left axis) and seconds per task (dashed, right axis) round by round.
-QChart* makePerTaskChart(const ExerciseRounds& rounds);
+// What the two charts of the progress view show of a choice (an exercise or a topic) over a period.
+struct ChartData {
+    QString name;
+    scores::Period period;
+    scores::Grouping grouping = scores::Grouping::Rounds;
+    std::vector<ChartLine> lines; // only lines with rounds in the period
+};
 
-// What the charts show, in words, for a screen reader: per difficulty, for example
-// "Addieren, Schwierigkeit 2: 12 Runden, zuletzt Stufe 8, beste Stufe 8".
-QString describeLevels(const ExerciseRounds& rounds);
-QString describePerTask(const ExerciseRounds& rounds);
+// Each round alone while the period holds few, else one point per week or month: the grouping
+// is the same for every line, so that the lines can be compared.
+ChartData chartData(const QString& name, const scores::Period& period, const std::vector<LineRounds>& lines);
+
+// The median level of each point, one line each, over the period's dates.
+QChart* makeLevelChart(const ChartData& data);
+// Errors per 100 tasks (solid, left axis) and seconds per task (dashed, right axis).
+QChart* makePerTaskChart(const ChartData& data);
+
+// Gives both charts the plot area they have in common, so that a date lies at the same place in
+// both. The charts are laid out at their sizes first.
+void alignPlotAreas(QChart& upper, QChart& lower);
+
+// Labels every level where the plot is high enough for them, every other level where it is not:
+// crowded labels would be cut to "…".
+void fitLevelLabels(QChart& levelChart);
+
+// What the charts show, in words, for a screen reader: per line, for example
+// "Addieren von Dezimalbrüchen, Schwierigkeit 2: 12 Runden, Stufe im Median 7, zuletzt 8".
+QString describeLevels(const ChartData& data);
+QString describePerTask(const ChartData& data);
 
 } // namespace progress

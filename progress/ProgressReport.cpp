@@ -1,5 +1,6 @@
 #include "progress/ProgressReport.h"
 
+#include "progress/ProgressCharts.h"
 #include "progress/TeacherDialogs.h"
 #include "ui/Labels.h"
 #include "ui/ProgramName.h"
@@ -70,15 +71,27 @@ public:
         painter_.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, text);
     }
 
-    // A chart at the full width of the page, drawn as lines and text rather than as a picture.
-    void chart(QChart& chart)
+    // The charts of a section at the full width of the page, drawn as lines and text rather
+    // than as pictures, with their plots aligned.
+    void charts(const std::vector<std::unique_ptr<QChart>>& charts)
     {
         QGraphicsScene scene;
-        scene.addItem(&chart);
-        chart.resize(chartShape);
+        double below = 0; // one below the other, so that each renders alone
+        for (const std::unique_ptr<QChart>& chart : charts) {
+            scene.addItem(chart.get());
+            chart->setPos(0, below);
+            chart->resize(chartShape);
+            below += chartShape.height() * 2;
+        }
+        if (charts.size() == 2)
+            alignPlotAreas(*charts[0], *charts[1]);
         const double height = width() * chartShape.height() / chartShape.width();
-        scene.render(&painter_, QRectF(0, place(height), width(), height), QRectF(QPointF(0, 0), chartShape));
-        scene.removeItem(&chart);
+        for (const std::unique_ptr<QChart>& chart : charts) {
+            const QRectF shape(chart->pos(), chartShape);
+            scene.render(&painter_, QRectF(0, place(height), width(), height), shape);
+        }
+        for (const std::unique_ptr<QChart>& chart : charts)
+            scene.removeItem(chart.get());
     }
 
     void tableRow(const QStringList& cells, const QFont& font, int lines)
@@ -129,8 +142,7 @@ bool paintReport(QPagedPaintDevice& device, const Report& report)
         page.skip(blankLine);
         if (!section.heading.isEmpty())
             page.text(section.heading, ui::sansFont(headingPointSize, true));
-        for (const std::unique_ptr<QChart>& chart : section.charts)
-            page.chart(*chart);
+        page.charts(section.charts);
         if (section.columns.isEmpty())
             continue;
         page.skip(blankLine);

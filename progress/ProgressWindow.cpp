@@ -4,19 +4,20 @@
 #include "progress/ProgressCharts.h"
 #include "progress/ProgressReport.h"
 #include "progress/ProgressTexts.h"
+#include "progress/SummaryTable.h"
+#include "progress/TableColumns.h"
 #include "progress/TeacherDialogs.h"
 #include "scores/LogNotices.h"
 #include "scores/ScoreLog.h"
 #include "ui/Announcer.h"
-#include "ui/FixedWindow.h"
 #include "ui/KeyButton.h"
 #include "ui/Labels.h"
 #include "ui/Palette.h"
-#include "ui/ProgramName.h"
 #include "ui/ScreenFit.h"
 #include "ui/WindowRole.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -28,8 +29,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QPrinter>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTimer>
@@ -40,12 +41,10 @@ namespace progress {
 namespace {
 
 const QColor lightYellow(255, 255, 192);
-constexpr QSize windowSize(920, 680);
-constexpr int chartHeight = 196;
-constexpr int tableHeight = 136;
-constexpr int fileLabelWidth = windowSize.width() - 40;
-// The columns before the two of errors, which share the rest.
-constexpr int columnWidths[] = { 218, 82, 58, 82, 82, 72, 76 };
+constexpr QSize windowSize(1180, 760);
+constexpr int smallestChartHeight = 170;
+constexpr int rowsShownAtLeast = 8;
+constexpr int choiceWidth = 280;
 constexpr double titlePointSize = 18;
 constexpr double textPointSize = 10;
 constexpr double notePointSize = 9;
@@ -89,6 +88,39 @@ void replaceChart(QChartView& view, QChart* chart)
     view.setChart(chart);
     delete previous;
 }
+
+// The content in a scroll area that takes the window's size and follows the focus, so that a
+// window smaller than its parts (a small screen, a large scale factor) still reaches them all.
+QScrollArea* scrolledWhenSmall(QWidget* content)
+{
+    auto* scrolled = new QScrollArea;
+    scrolled->setObjectName(QStringLiteral("Bildlauf"));
+    scrolled->setFrameShape(QFrame::NoFrame);
+    scrolled->setFocusPolicy(Qt::NoFocus);
+    scrolled->setWidgetResizable(true);
+    scrolled->setWidget(content);
+    QObject::connect(qApp, &QApplication::focusChanged, scrolled, [scrolled](QWidget*, QWidget* now) {
+        if (now && scrolled->widget()->isAncestorOf(now))
+            scrolled->ensureWidgetVisible(now);
+    });
+    return scrolled;
+}
+
+// A choice of the list: an exercise by its index, or a topic.
+int topicChoice(std::size_t topic) { return -1 - static_cast<int>(topic); }
+std::optional<std::size_t> topicOfChoice(int choice)
+{
+    return choice < 0 ? std::optional<std::size_t>(static_cast<std::size_t>(-1 - choice)) : std::nullopt;
+}
+
+const QString levelsExplained = QStringLiteral(
+    "Eine Runde beginnt auf Stufe 1. Jede Seite mit fünf richtigen Antworten hebt die Stufe um eins, "
+    "und die Zeit für die nächste Seite wird kürzer. Läuft die Zeit einer Seite ab oder kommt ein "
+    "Fehler spät auf der Seite, sinkt die Stufe um eins. Wer die Seite auf Stufe 7 schafft, erreicht "
+    "Stufe 8 und hat die Runde geschafft; eine mit Stop beendete Runde zählt mit der Stufe, die sie "
+    "erreicht hat.\n\nEine hohe Stufe heißt also: sicher und schnell gerechnet. „Stufe (Median)“ ist "
+    "der mittlere Wert der Runden im Zeitraum, „Letzte Stufe“ der mittlere Wert der letzten drei "
+    "Runden: eine einzelne schwache Runde nach einer guten Reihe zählt so nicht allein.");
 
 // A chart that the keyboard reaches, so that a screen reader reads its description, and that
 // shows plainly when it has the focus, as the program's buttons do.
@@ -145,12 +177,41 @@ private:
 
 } // namespace
 
-ProgressWindow::ProgressWindow(
-    const app::ProgressViewRequest& request, TeacherDialogs& dialogs, QWidget* parent)
-    : QWidget(parent, ui::fixedWindowFlags)
+// A label that shows as much of its text as its width takes, losing the middle: a long path
+// must not widen the window, and what it loses is in its tooltip and accessible name.
+class ElidingLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    void setFullText(const QString& text)
+    {
+        fullText_ = text;
+        elide();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        elide();
+    }
+    QSize minimumSizeHint() const override { return { 0, QLabel::minimumSizeHint().height() }; }
+    QSize sizeHint() const override { return { 0, QLabel::sizeHint().height() }; }
+
+private:
+    void elide() { setText(fontMetrics().elidedText(fullText_, Qt::ElideMiddle, contentsRect().width())); }
+
+    QString fullText_;
+};
+
+ProgressWindow::ProgressWindow(const app::ProgressViewRequest& request, TeacherDialogs& dialogs,
+    OpenClassOverview openClassOverview, QWidget* parent)
+    : QWidget(parent, Qt::Window)
     , exercises_(request.exercises)
+    , topics_(topicsOf(request.exercises))
     , parser_(labelsOf(request.exercises))
     , dialogs_(dialogs)
+    , openClassOverview_(std::move(openClassOverview))
 {
     ui::presentAsWindow(staticMetaObject);
     setObjectName(QStringLiteral("Verlauf"));
@@ -161,38 +222,55 @@ ProgressWindow::ProgressWindow(
     setAutoFillBackground(true);
     announcer_ = new ui::Announcer(this);
     auto* content = new QWidget(this);
-    buildWindow(content);
+    content->setObjectName(QStringLiteral("Inhalt"));
+    buildWindow(content, request.today);
+    connect(period_, &PeriodChooser::periodChanged, this, &ProgressWindow::showPeriod);
     showLog(request.log);
-    content->setFixedSize(windowSize);
-    // One size for its life: its own, or the screen's where that is smaller.
+    // The window takes any size; below the size its parts need, they scroll.
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(ui::fittedToScreen(content, this));
-    setFixedSize(sizeHint());
+    frame->addWidget(scrolledWhenSmall(content));
+    resize(windowSize.boundedTo(screen()->availableSize()));
 }
 
 ProgressWindow::~ProgressWindow() = default;
 
-void ProgressWindow::buildWindow(QWidget* content)
+void ProgressWindow::buildWindow(QWidget* content, QDate today)
 {
     auto* column = new QVBoxLayout(content);
     column->addWidget(buildHeading());
-    fileLabel_ = ui::makeLabel(this, QStringLiteral("lblDatei"), {}, ui::sansFont(notePointSize));
-    fileLabel_->setSizePolicy(
-        QSizePolicy::Ignored, QSizePolicy::Preferred); // a long path must not widen the window
+    // Made in the order Tab goes: the exercise, the period, the charts, the table, the buttons.
+    period_ = new PeriodChooser(today, PeriodChoice::Everything, content);
+    auto* periodRow = new QHBoxLayout;
+    periodRow->addWidget(period_);
+    comparedLabel_ = ui::makeLabel(this, QStringLiteral("lblVergleich"), {}, ui::sansFont(notePointSize));
+    periodRow->addSpacing(16);
+    periodRow->addWidget(comparedLabel_);
+    periodRow->addStretch();
+    column->addLayout(periodRow);
+    fileLabel_ = new ElidingLabel(this);
+    fileLabel_->setObjectName(QStringLiteral("lblDatei"));
+    fileLabel_->setFont(ui::sansFont(notePointSize));
     column->addWidget(fileLabel_);
 
     levelView_ = makeChartView(QStringLiteral("chartStufen"));
     perTaskView_ = makeChartView(QStringLiteral("chartFehlerZeit"));
-    column->addWidget(levelView_);
-    column->addWidget(perTaskView_);
+    column->addWidget(levelView_, 1);
+    column->addWidget(perTaskView_, 1);
+    column->addWidget(buildTable());
 
+    readLabel_ = ui::makeLabel(this, QStringLiteral("lblGelesen"), {}, ui::sansFont(notePointSize));
+    column->addWidget(readLabel_);
+    column->addWidget(buildButtons());
+}
+
+QTableView* ProgressWindow::buildTable()
+{
     tableView_ = new CellReadingTableView(this);
     tableView_->setObjectName(QStringLiteral("tblUebersicht"));
     tableView_->setAccessibleName(QStringLiteral("Übersicht aller Übungen"));
     tableView_->setModel(&table_);
     tableView_->setFont(ui::sansFont(notePointSize));
-    tableView_->setFixedHeight(tableHeight);
     tableView_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tableView_->setSelectionMode(QAbstractItemView::SingleSelection);
     tableView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -202,19 +280,17 @@ void ProgressWindow::buildWindow(QWidget* content)
     header->setFont(ui::sansFont(notePointSize));
     // The header wraps its long titles; QHeaderView takes the text flag among the alignment flags.
     header->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
-    header->setMinimumHeight(3 * QFontMetrics(header->font()).lineSpacing() + 8);
-    for (int column = SummaryTable::Exercise; column < SummaryTable::ErrorsFirst; ++column) {
-        header->setSectionResizeMode(column, QHeaderView::Fixed);
-        header->resizeSection(column, columnWidths[column]);
-    }
-    header->setSectionResizeMode(SummaryTable::ErrorsFirst, QHeaderView::Stretch);
-    header->setSectionResizeMode(SummaryTable::ErrorsLast, QHeaderView::Stretch);
-    tableView_->verticalHeader()->setDefaultSectionSize(QFontMetrics(tableView_->font()).height() + 6);
-    column->addWidget(tableView_);
-
-    readLabel_ = ui::makeLabel(this, QStringLiteral("lblGelesen"), {}, ui::sansFont(notePointSize));
-    column->addWidget(readLabel_);
-    column->addWidget(buildButtons());
+    const int rowHeight = QFontMetrics(tableView_->font()).height() + 6;
+    tableView_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    // Room for eight rows below a header of up to four lines, and a scroll bar beneath them.
+    const int headerHeight = 4 * QFontMetrics(header->font()).lineSpacing() + 8;
+    tableView_->setMinimumHeight(headerHeight + rowsShownAtLeast * rowHeight + 2 * tableView_->frameWidth()
+        + ui::scrollBarExtent(this));
+    tableView_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    // A click, or Enter, on a row shows its exercise in the charts.
+    connect(tableView_, &QTableView::clicked, this, &ProgressWindow::chooseExerciseOfRow);
+    connect(tableView_, &QTableView::activated, this, &ProgressWindow::chooseExerciseOfRow);
+    return tableView_;
 }
 
 QWidget* ProgressWindow::buildHeading()
@@ -228,21 +304,21 @@ QWidget* ProgressWindow::buildHeading()
     row->addStretch();
     QLabel* choiceLabel = ui::makeLabel(
         heading, QStringLiteral("lblUebung"), QStringLiteral("Übung:"), ui::sansFont(textPointSize));
-    exerciseChoice_ = new QComboBox(heading);
-    exerciseChoice_->setObjectName(QStringLiteral("cmbUebung"));
-    exerciseChoice_->setAccessibleName(QStringLiteral("Übung"));
-    exerciseChoice_->setFont(ui::sansFont(textPointSize));
-    exerciseChoice_->setMinimumWidth(columnWidths[SummaryTable::Exercise] + 60);
-    exerciseChoice_->setPlaceholderText(QStringLiteral("keine Runden in dieser Datei"));
-    choiceLabel->setBuddy(exerciseChoice_);
+    choice_ = new QComboBox(heading);
+    choice_->setObjectName(QStringLiteral("cmbUebung"));
+    choice_->setAccessibleName(QStringLiteral("Übung"));
+    choice_->setFont(ui::sansFont(textPointSize));
+    choice_->setMinimumWidth(choiceWidth);
+    choice_->setPlaceholderText(QStringLiteral("keine Runden in dieser Datei"));
+    choiceLabel->setBuddy(choice_);
     // Filled with its signals blocked, so a change here is the reader's own: Orca does not say
     // a closed list's new entry, so it is announced.
-    connect(exerciseChoice_, &QComboBox::currentIndexChanged, this, [this] {
-        showExercise();
-        announcer_->say(exerciseChoice_->currentText());
+    connect(choice_, &QComboBox::currentIndexChanged, this, [this] {
+        showChoice();
+        announcer_->say(choice_->currentText());
     });
     row->addWidget(choiceLabel);
-    row->addWidget(exerciseChoice_);
+    row->addWidget(choice_);
     return heading;
 }
 
@@ -252,20 +328,30 @@ QWidget* ProgressWindow::buildButtons()
     buttons->setObjectName(QStringLiteral("Knoepfe"));
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
-    QPushButton* other
-        = makeButton(buttons, QStringLiteral("cmdAndereDatei"), QStringLiteral("Andere Datei öffnen …"));
-    pdfButton_ = makeButton(buttons, QStringLiteral("cmdPdf"), QStringLiteral("Als PDF speichern …"));
-    printButton_ = makeButton(buttons, QStringLiteral("cmdDrucken"), QStringLiteral("Drucken …"));
+    const auto add = [&](const QString& name, const QString& caption, void (ProgressWindow::*action)()) {
+        QPushButton* button = makeButton(buttons, name, caption);
+        connect(button, &QPushButton::clicked, this, action);
+        row->addWidget(button);
+        return button;
+    };
+    add(QStringLiteral("cmdStufen"), QStringLiteral("Was bedeuten die Stufen?"),
+        &ProgressWindow::explainLevels);
+    QPushButton* classButton = add(
+        QStringLiteral("cmdKlasseOeffnen"), QStringLiteral("Klasse öffnen …"), &ProgressWindow::openClass);
+    classButton->setEnabled(static_cast<bool>(openClassOverview_));
+    add(QStringLiteral("cmdAndereDatei"), QStringLiteral("Andere Datei öffnen …"),
+        &ProgressWindow::openOtherLog);
+    exportButtons_ = {
+        add(QStringLiteral("cmdCsv"), QStringLiteral("Als CSV speichern …"),
+            &ProgressWindow::chooseAndSaveCsv),
+        add(QStringLiteral("cmdPdf"), QStringLiteral("Als PDF speichern …"),
+            &ProgressWindow::chooseAndSavePdf),
+        add(QStringLiteral("cmdDrucken"), QStringLiteral("Drucken …"), &ProgressWindow::print),
+    };
+    row->addStretch();
     QPushButton* away
         = makeButton(buttons, QStringLiteral("cmdSchliessen"), QStringLiteral("Fenster schließen"));
-    connect(other, &QPushButton::clicked, this, &ProgressWindow::openOtherLog);
-    connect(pdfButton_, &QPushButton::clicked, this, &ProgressWindow::chooseAndSavePdf);
-    connect(printButton_, &QPushButton::clicked, this, &ProgressWindow::printReport);
     connect(away, &QPushButton::clicked, this, &QWidget::close);
-    row->addWidget(other);
-    row->addWidget(pdfButton_);
-    row->addWidget(printButton_);
-    row->addStretch();
     row->addWidget(away);
     return buttons;
 }
@@ -274,7 +360,8 @@ QChartView* ProgressWindow::makeChartView(const QString& name)
 {
     auto* view = new FocusableChartView(this);
     view->setObjectName(name);
-    view->setFixedHeight(chartHeight);
+    view->setMinimumHeight(smallestChartHeight);
+    view->installEventFilter(this); // to keep the two plots aligned as the window's size changes
     return view;
 }
 
@@ -288,94 +375,197 @@ void ProgressWindow::showLog(const std::filesystem::path& log)
         dialogs_.inform(this, QString::fromStdString(scores::unreadableNotice(*history.failure, log)));
     const scores::ParsedLog& parsed = history.log;
     series_ = scores::seriesOf(parsed.records);
-
-    std::vector<SummaryTable::Row> rows;
-    rows.reserve(series_.size());
-    for (const scores::RoundSeries& series : series_)
-        rows.push_back({ exercises_[series.exercise].name, series.difficulty, scores::summarize(series) });
-    table_.setRows(std::move(rows));
-    // A current cell from the start, for the screen reader to read when the table takes the focus.
-    if (table_.rowCount() > 0)
-        tableView_->setCurrentIndex(table_.index(0, 0));
+    roundsOfExercise_.assign(exercises_.size(), {});
+    std::optional<scores::Period> roundDays;
+    for (const scores::RoundSeries& series : series_) {
+        std::vector<scores::ParsedRecord>& rounds = roundsOfExercise_[series.exercise];
+        rounds.insert(rounds.end(), series.rounds.begin(), series.rounds.end());
+        const scores::Period days { series.rounds.front().date, series.rounds.back().date };
+        roundDays = roundDays
+            ? scores::Period { std::min(roundDays->from, days.from), std::max(roundDays->to, days.to) }
+            : days;
+    }
+    // The difficulties of an exercise stand together, each by date: one order by date for all.
+    for (std::vector<scores::ParsedRecord>& rounds : roundsOfExercise_)
+        std::stable_sort(rounds.begin(), rounds.end(),
+            [](const scores::ParsedRecord& left, const scores::ParsedRecord& right) {
+                return left.date < right.date;
+            });
 
     // A long path loses its middle on screen; the tooltip, the screen reader and the report have it whole.
     const QString fileText = QStringLiteral("Datei: ") + pathText(log);
-    fileLabel_->setText(fileLabel_->fontMetrics().elidedText(fileText, Qt::ElideMiddle, fileLabelWidth));
+    fileLabel_->setFullText(fileText);
     fileLabel_->setToolTip(fileText);
     fileLabel_->setAccessibleName(fileText);
     readLabel_->setText(readText(parsed.records.size(), parsed.unreadable));
-    fillExerciseChoice();
+    const QSignalBlocker quiet(period_);
+    period_->setRoundDays(roundDays);
+    fillChoice();
+    showPeriod();
 }
 
-// The exercises that have rounds, in the menu's order; the one shown stays chosen while it has any.
-void ProgressWindow::fillExerciseChoice()
+void ProgressWindow::choosePeriod(PeriodChoice choice, const scores::Period& period)
 {
-    const QVariant shown = exerciseChoice_->currentData();
-    const QSignalBlocker quiet(exerciseChoice_);
-    exerciseChoice_->clear();
-    for (const scores::RoundSeries& series : series_) {
-        const auto exercise = static_cast<qulonglong>(series.exercise);
-        if (exerciseChoice_->findData(exercise) < 0)
-            exerciseChoice_->addItem(exercises_[series.exercise].name, exercise);
+    period_->choose(choice, period);
+}
+
+// Each topic with rounds, followed by its exercises with rounds, in the menu's order; the
+// exercise or topic shown stays chosen while it has rounds, and the first exercise is chosen
+// at first.
+void ProgressWindow::fillChoice()
+{
+    const QVariant shown = choice_->currentData();
+    const QSignalBlocker quiet(choice_);
+    choice_->clear();
+    for (std::size_t topic = 0; topic < topics_.map.topicCount; ++topic) {
+        std::vector<std::size_t> members;
+        for (std::size_t exercise = 0; exercise < exercises_.size(); ++exercise)
+            if (topics_.map.topicOfExercise[exercise] == topic && !roundsOfExercise_[exercise].empty())
+                members.push_back(exercise);
+        if (members.empty())
+            continue;
+        choice_->addItem(topics_.names[static_cast<qsizetype>(topic)] + QStringLiteral(": alle Übungen"),
+            topicChoice(topic));
+        for (std::size_t exercise : members)
+            choice_->addItem(exercises_[exercise].name, static_cast<int>(exercise));
     }
-    exerciseChoice_->setCurrentIndex(std::max(0, exerciseChoice_->findData(shown)));
-    const bool anyRounds = exerciseChoice_->count() > 0;
-    exerciseChoice_->setEnabled(anyRounds);
-    pdfButton_->setEnabled(anyRounds);
-    printButton_->setEnabled(anyRounds);
-    showExercise();
+    const int firstExercise = std::min(1, choice_->count() - 1);
+    const int kept = choice_->findData(shown);
+    choice_->setCurrentIndex(kept >= 0 ? kept : firstExercise);
+    const bool anyRounds = choice_->count() > 0;
+    choice_->setEnabled(anyRounds);
+    for (QPushButton* button : exportButtons_)
+        button->setEnabled(anyRounds);
 }
 
-ExerciseRounds ProgressWindow::roundsShown() const
+void ProgressWindow::showPeriod()
 {
-    if (exerciseChoice_->currentIndex() < 0)
-        return {};
-    const auto exercise = static_cast<std::size_t>(exerciseChoice_->currentData().toULongLong());
-    std::vector<const scores::RoundSeries*> difficulties;
+    const scores::Period& period = period_->period();
+    const scores::Period before = scores::periodBefore(period);
+    comparedLabel_->setText(
+        QStringLiteral("verglichen mit %1 bis %2").arg(dateText(before.from), dateText(before.to)));
+    std::vector<SummaryTable::Row> rows;
+    for (const scores::RoundSeries& series : series_) {
+        const scores::Comparison comparison = scores::compare(series.rounds, period);
+        if (comparison.now.rounds == 0 && comparison.before.rounds == 0)
+            continue;
+        rows.push_back({ series.exercise, exercises_[series.exercise].name, series.difficulty, comparison,
+            scores::latestLevel(scores::roundsIn(series.rounds, period)), series.rounds.back().date });
+    }
+    table_.setRows(std::move(rows));
+    fitColumnsToTexts(*tableView_);
+    // A current cell from the start, for the screen reader to read when the table takes the focus.
+    if (table_.rowCount() > 0)
+        tableView_->setCurrentIndex(table_.index(0, 0));
+    showChoice();
+}
+
+ChartData ProgressWindow::chartDataOfExercise(std::size_t exercise) const
+{
+    std::vector<LineRounds> lines;
     for (const scores::RoundSeries& series : series_)
         if (series.exercise == exercise)
-            difficulties.push_back(&series);
-    return exerciseRounds(exercises_[exercise].name, std::move(difficulties));
+            lines.push_back({ difficultyText(series.difficulty), series.difficulty - 1, series.rounds });
+    return chartData(exercises_[exercise].name, period_->period(), lines);
 }
 
-void ProgressWindow::showExercise()
+ChartData ProgressWindow::chartDataOf(int choiceIndex) const
 {
-    const ExerciseRounds rounds = roundsShown();
-    replaceChart(*levelView_, makeLevelChart(rounds));
-    replaceChart(*perTaskView_, makePerTaskChart(rounds));
-    const QString exercise = rounds.name.isEmpty() ? QStringLiteral("keine Runden") : rounds.name;
+    if (choiceIndex < 0)
+        return chartData({}, period_->period(), {});
+    const int chosen = choice_->itemData(choiceIndex).toInt();
+    const std::optional<std::size_t> topic = topicOfChoice(chosen);
+    if (!topic)
+        return chartDataOfExercise(static_cast<std::size_t>(chosen));
+    // A topic: one line per exercise, its difficulties together.
+    std::vector<LineRounds> lines;
+    for (std::size_t exercise = 0; exercise < exercises_.size(); ++exercise)
+        if (topics_.map.topicOfExercise[exercise] == *topic && !roundsOfExercise_[exercise].empty())
+            lines.push_back(
+                { exercises_[exercise].name, static_cast<int>(lines.size()), roundsOfExercise_[exercise] });
+    return chartData(topics_.names[static_cast<qsizetype>(*topic)], period_->period(), lines);
+}
+
+void ProgressWindow::showChoice()
+{
+    const ChartData data = chartDataOf(choice_->currentIndex());
+    replaceChart(*levelView_, makeLevelChart(data));
+    replaceChart(*perTaskView_, makePerTaskChart(data));
+    alignCharts();
+    const QString shown = data.name.isEmpty() ? QStringLiteral("keine Runden") : data.name;
     // Read with the list's name when it takes the focus, which Orca does not do with its entry.
-    exerciseChoice_->setAccessibleDescription(rounds.name);
-    levelView_->setAccessibleName(QStringLiteral("Erreichte Stufe je Runde: ") + exercise);
-    levelView_->setAccessibleDescription(describeLevels(rounds));
-    perTaskView_->setAccessibleName(QStringLiteral("Fehler und Sekunden je Aufgabe: ") + exercise);
-    perTaskView_->setAccessibleDescription(describePerTask(rounds));
+    choice_->setAccessibleDescription(choice_->currentText());
+    levelView_->setAccessibleName(levelView_->chart()->title() + QStringLiteral(": ") + shown);
+    levelView_->setAccessibleDescription(describeLevels(data));
+    perTaskView_->setAccessibleName(QStringLiteral("Fehler und Sekunden je Aufgabe: ") + shown);
+    perTaskView_->setAccessibleDescription(describePerTask(data));
 }
 
-Report ProgressWindow::reportOfExerciseShown()
+void ProgressWindow::alignCharts()
 {
-    const ExerciseRounds rounds = roundsShown();
+    levelView_->chart()->resize(levelView_->viewport()->size());
+    perTaskView_->chart()->resize(perTaskView_->viewport()->size());
+    alignPlotAreas(*levelView_->chart(), *perTaskView_->chart());
+    fitLevelLabels(*levelView_->chart());
+}
+
+bool ProgressWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool chart = watched == levelView_ || watched == perTaskView_;
+    if (chart && event->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, &ProgressWindow::alignCharts); // once the view has laid out its chart
+    return QWidget::eventFilter(watched, event);
+}
+
+void ProgressWindow::chooseExerciseOfRow(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    const int entry = choice_->findData(static_cast<int>(table_.row(index.row()).exercise));
+    if (entry >= 0)
+        choice_->setCurrentIndex(entry);
+}
+
+QString ProgressWindow::pupilName() const
+{
+    const std::filesystem::path folder = log_.parent_path().filename();
+    return folder.empty() ? pathText(log_.filename()) : pathText(folder);
+}
+
+Report ProgressWindow::report()
+{
     Report report;
-    report.title = QStringLiteral("Verlauf: ") + rounds.name;
-    report.notes = { fileLabel_->accessibleName(), readLabel_->text() };
-    ReportSection& section = report.sections.emplace_back();
-    section.charts.emplace_back(makeLevelChart(rounds));
-    section.charts.emplace_back(makePerTaskChart(rounds));
-    for (int column = SummaryTable::Difficulty; column < SummaryTable::ColumnCount; ++column)
-        section.columns << SummaryTable::columnTitle(column);
-    for (const scores::RoundSeries* series : rounds.difficulties) {
-        const SummaryTable::Row row { rounds.name, series->difficulty, scores::summarize(*series) };
-        QStringList cells;
-        for (int column = SummaryTable::Difficulty; column < SummaryTable::ColumnCount; ++column)
-            cells << SummaryTable::text(row, column);
-        section.rows.push_back(cells);
+    report.title = QStringLiteral("Verlauf ") + pupilName();
+    report.notes = { QStringLiteral("Zeitraum: ") + period_->periodText() + QStringLiteral(", ")
+            + comparedLabel_->text(),
+        QStringLiteral("Erstellt am ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+        fileLabel_->accessibleName(), readLabel_->text() };
+    ReportSection& summary = report.sections.emplace_back();
+    summary.heading = tableView_->accessibleName();
+    std::vector<QStringList> cells = table_.cells();
+    summary.columns = cells.front();
+    summary.rows.assign(std::make_move_iterator(cells.begin() + 1), std::make_move_iterator(cells.end()));
+    // Every exercise with rounds in the period, not only the one on screen.
+    for (std::size_t exercise = 0; exercise < exercises_.size(); ++exercise) {
+        const ChartData data = chartDataOfExercise(exercise);
+        if (data.lines.empty())
+            continue;
+        ReportSection& section = report.sections.emplace_back();
+        section.heading = data.name;
+        section.charts.emplace_back(makeLevelChart(data));
+        section.charts.emplace_back(makePerTaskChart(data));
     }
     return report;
 }
 
-void ProgressWindow::savePdf(const QString& file)
+void ProgressWindow::savePdf(const QString& file) { saveReportAsPdf(report(), file, dialogs_, this); }
+
+void ProgressWindow::explainLevels() { dialogs_.inform(this, levelsExplained); }
+
+void ProgressWindow::openClass()
 {
-    saveReportAsPdf(reportOfExerciseShown(), file, dialogs_, this);
+    // A pupil's log lies in the pupil's folder within the class's.
+    openClassOverview_(log_.parent_path().parent_path(), this);
 }
 
 void ProgressWindow::openOtherLog()
@@ -391,16 +581,27 @@ void ProgressWindow::openOtherLog()
     showLog(pathOf(file));
 }
 
+void ProgressWindow::chooseAndSaveCsv()
+{
+    const QString file = dialogs_.chooseFileToSave(this,
+        suggestedExportFile(
+            QStringLiteral("Verlauf ") + pupilName(), period_->today(), QStringLiteral("csv")),
+        SavedFileKind::Csv);
+    if (!file.isEmpty() && !saveCsv(file, table_.cells()))
+        dialogs_.inform(this, QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(file));
+}
+
 void ProgressWindow::chooseAndSavePdf()
 {
-    const QString suggested = suggestedExportFile(QStringLiteral("Verlauf ") + exerciseChoice_->currentText(),
-        QDate::currentDate(), QStringLiteral("pdf"));
-    const QString file = dialogs_.chooseFileToSave(this, suggested, SavedFileKind::Pdf);
+    const QString file = dialogs_.chooseFileToSave(this,
+        suggestedExportFile(
+            QStringLiteral("Verlauf ") + pupilName(), period_->today(), QStringLiteral("pdf")),
+        SavedFileKind::Pdf);
     if (!file.isEmpty())
         savePdf(file);
 }
 
-void ProgressWindow::printReport() { progress::printReport(reportOfExerciseShown(), dialogs_, this); }
+void ProgressWindow::print() { printReport(report(), dialogs_, this); }
 
 void ProgressWindow::keyPressEvent(QKeyEvent* event)
 {

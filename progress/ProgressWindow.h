@@ -1,19 +1,21 @@
 #pragma once
 
 #include "app/ProgressViewPlugin.h"
+#include "progress/PeriodChooser.h"
 #include "progress/SummaryTable.h"
+#include "progress/Topics.h"
 #include "scores/ScoreHistory.h"
 #include "scores/ScoreRecordParser.h"
 
 #include <QWidget>
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 class QChartView;
 class QComboBox;
 class QLabel;
-class QPagedPaintDevice;
 class QPushButton;
 class QTableView;
 
@@ -23,57 +25,79 @@ class Announcer;
 
 namespace progress {
 
+class ElidingLabel;
 class TeacherDialogs;
-struct ExerciseRounds;
+struct ChartData;
 struct Report;
 
-// The window "Verlauf": how each exercise went over time, read from a score log that it never
-// writes. A choice of exercise, a chart of the levels reached and one of errors and time per
-// task for it, a table that sums up every exercise and difficulty, and the teacher's functions:
-// another log, a PDF, a printout.
+// Opens the class overview beside `from`, asking for the class folder first, starting at
+// `startFolder`.
+using OpenClassOverview = std::function<void(const std::filesystem::path& startFolder, QWidget* from)>;
+
+// The window "Verlauf": how a pupil's exercises went over a period, read from a score log that it
+// never writes. A choice of an exercise or a topic, a chart of the levels reached and one of
+// errors and time per task, by week or round by round, a table that compares every exercise and
+// difficulty with the period before, and the teacher's functions: another log, the class,
+// CSV, PDF, a printout.
 class ProgressWindow final : public QWidget {
     Q_OBJECT
 public:
-    ProgressWindow(
-        const app::ProgressViewRequest& request, TeacherDialogs& dialogs, QWidget* parent = nullptr);
+    ProgressWindow(const app::ProgressViewRequest& request, TeacherDialogs& dialogs,
+        OpenClassOverview openClassOverview = {}, QWidget* parent = nullptr);
     ~ProgressWindow() override;
 
     // Reads the log anew and shows it; nothing is written, created or cut.
     void showLog(const std::filesystem::path& log);
-    // Writes the charts and the table of the exercise shown to a PDF on A4 pages.
+    // Shows another view's period.
+    void choosePeriod(PeriodChoice choice, const scores::Period& period);
+    // Every exercise with rounds in the period, charts and table, in one PDF on A4 pages.
     void savePdf(const QString& file);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildWindow(QWidget* content);
+    void buildWindow(QWidget* content, QDate today);
     QWidget* buildHeading();
     QWidget* buildButtons();
+    QTableView* buildTable();
     QChartView* makeChartView(const QString& name);
-    void fillExerciseChoice();
-    void showExercise();
-    ExerciseRounds roundsShown() const;
-    Report reportOfExerciseShown();
+    void fillChoice();
+    void showPeriod();
+    void showChoice();
+    void alignCharts();
+    void chooseExerciseOfRow(const QModelIndex& index);
+    ChartData chartDataOf(int choiceIndex) const;
+    ChartData chartDataOfExercise(std::size_t exercise) const;
+    Report report();
+    QString pupilName() const;
+    void explainLevels();
+    void openClass();
     void openOtherLog();
+    void chooseAndSaveCsv();
     void chooseAndSavePdf();
-    void printReport();
+    void print();
 
     std::vector<app::ScoredExercise> exercises_;
+    TopicList topics_;
     scores::ScoreRecordParser parser_;
     TeacherDialogs& dialogs_;
+    OpenClassOverview openClassOverview_;
     std::filesystem::path log_;
-    std::vector<scores::RoundSeries> series_;
+    std::vector<scores::RoundSeries> series_; // by exercise and difficulty
+    std::vector<std::vector<scores::ParsedRecord>> roundsOfExercise_; // every difficulty, by date
     SummaryTable table_;
 
-    QComboBox* exerciseChoice_ = nullptr;
-    QLabel* fileLabel_ = nullptr;
+    PeriodChooser* period_ = nullptr;
+    QLabel* comparedLabel_ = nullptr;
+    QComboBox* choice_ = nullptr;
+    ElidingLabel* fileLabel_ = nullptr;
     QLabel* readLabel_ = nullptr;
     QChartView* levelView_ = nullptr;
     QChartView* perTaskView_ = nullptr;
     QTableView* tableView_ = nullptr;
-    QPushButton* pdfButton_ = nullptr;
-    QPushButton* printButton_ = nullptr;
+    std::vector<QPushButton*> exportButtons_;
     ui::Announcer* announcer_ = nullptr;
 };
 

@@ -2,9 +2,33 @@
 
 #include "progress/ProgressTexts.h"
 
+#include <QBrush>
+#include <QColor>
+
 #include <utility>
 
 namespace progress {
+
+namespace {
+
+const QColor betterColour(0, 112, 0);
+const QColor worseColour(176, 0, 0);
+
+QString figureText(const scores::Figures& figures, double value, QString (*format)(double))
+{
+    return figures.rounds == 0 ? QStringLiteral("\u2013") : format(value);
+}
+
+QVariant changeColour(scores::Change change)
+{
+    if (change == scores::Change::Better)
+        return QBrush(betterColour);
+    if (change == scores::Change::Worse)
+        return QBrush(worseColour);
+    return {};
+}
+
+} // namespace
 
 void SummaryTable::setRows(std::vector<Row> rows)
 {
@@ -22,18 +46,24 @@ QString SummaryTable::columnTitle(int column)
         return QStringLiteral("Schwierigkeit");
     case Rounds:
         return QStringLiteral("Runden");
-    case FirstDate:
-        return QStringLiteral("Erste Runde");
-    case LatestDate:
-        return QStringLiteral("Letzte Runde");
-    case BestLevel:
-        return QStringLiteral("Beste Stufe");
+    case RoundsBefore:
+        return QStringLiteral("Runden davor");
+    case Level:
+        return QStringLiteral("Stufe (Median)");
+    case LevelBefore:
+        return QStringLiteral("Stufe davor");
+    case LevelChange:
+        return QStringLiteral("Stufe: Veränderung");
+    case Errors:
+        return QStringLiteral("Fehler je 100 Aufgaben");
+    case ErrorsBefore:
+        return QStringLiteral("Fehler davor");
+    case ErrorsChange:
+        return QStringLiteral("Fehler: Veränderung");
     case LatestLevel:
-        return QStringLiteral("Letzte Stufe");
-    case ErrorsFirst:
-        return QStringLiteral("Fehler je 100 Aufgaben, erste 5 Runden");
-    case ErrorsLast:
-        return QStringLiteral("Fehler je 100 Aufgaben, letzte 5 Runden");
+        return QStringLiteral("Letzte Stufe (Median der letzten 3 Runden)");
+    case LastPlayed:
+        return QStringLiteral("Zuletzt geübt");
     default:
         return {};
     }
@@ -41,29 +71,50 @@ QString SummaryTable::columnTitle(int column)
 
 QString SummaryTable::text(const Row& row, int column)
 {
-    const scores::SeriesSummary& summary = row.summary;
+    const scores::Figures& now = row.comparison.now;
+    const scores::Figures& before = row.comparison.before;
     switch (column) {
     case Exercise:
-        return row.exercise;
+        return row.exerciseName;
     case Difficulty:
         return QString::number(row.difficulty);
     case Rounds:
-        return QString::number(summary.rounds);
-    case FirstDate:
-        return dateText(summary.firstDate);
-    case LatestDate:
-        return dateText(summary.latestDate);
-    case BestLevel:
-        return QString::number(summary.bestLevel);
+        return QString::number(now.rounds);
+    case RoundsBefore:
+        return QString::number(before.rounds);
+    case Level:
+        return figureText(now, now.medianLevel, levelText);
+    case LevelBefore:
+        return figureText(before, before.medianLevel, levelText);
+    case LevelChange:
+        return levelChangeText(row.comparison);
+    case Errors:
+        return figureText(now, now.errorsPer100Tasks, decimalText);
+    case ErrorsBefore:
+        return figureText(before, before.errorsPer100Tasks, decimalText);
+    case ErrorsChange:
+        return errorChangeText(row.comparison);
     case LatestLevel:
-        return QString::number(summary.latestLevel);
-    case ErrorsFirst:
-        return decimalText(summary.errorsPer100TasksFirst);
-    case ErrorsLast:
-        return decimalText(summary.errorsPer100TasksLast);
+        return figureText(now, row.latestLevel, levelText);
+    case LastPlayed:
+        return row.lastPlayed ? dateText(*row.lastPlayed) : QStringLiteral("\u2013");
     default:
         return {};
     }
+}
+
+std::vector<QStringList> SummaryTable::cells(int firstColumn) const
+{
+    std::vector<QStringList> table;
+    QStringList& header = table.emplace_back();
+    for (int column = firstColumn; column < ColumnCount; ++column)
+        header << columnTitle(column);
+    for (const Row& row : rows_) {
+        QStringList& line = table.emplace_back();
+        for (int column = firstColumn; column < ColumnCount; ++column)
+            line << text(row, column);
+    }
+    return table;
 }
 
 int SummaryTable::rowCount(const QModelIndex& parent) const
@@ -77,12 +128,22 @@ QVariant SummaryTable::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    if (role == Qt::DisplayRole)
-        return text(rows_[static_cast<std::size_t>(index.row())], index.column());
-    if (role == Qt::TextAlignmentRole)
+    const Row& shown = rows_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+        return text(shown, index.column());
+    case Qt::TextAlignmentRole:
         return index.column() == Exercise ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                           : QVariant(Qt::AlignRight | Qt::AlignVCenter);
-    return {};
+    case Qt::ForegroundRole:
+        if (index.column() == LevelChange)
+            return changeColour(scores::levelChange(shown.comparison));
+        if (index.column() == ErrorsChange)
+            return changeColour(scores::errorChange(shown.comparison));
+        return {};
+    default:
+        return {};
+    }
 }
 
 QVariant SummaryTable::headerData(int section, Qt::Orientation orientation, int role) const

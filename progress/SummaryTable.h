@@ -1,16 +1,18 @@
 #pragma once
 
-#include "scores/ScoreHistory.h"
+#include "scores/ScoreFigures.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace progress {
 
-// The table of the progress view: one row per exercise and difficulty that has rounds. It is the
-// screen reader's way into the view, so every column carries its name.
+// The table of the progress view: one row per exercise and difficulty with rounds in the period
+// or the one before, the two side by side. It is the screen reader's way into the view, so every
+// column carries its name, and a change is said in words, never by colour alone.
 class SummaryTable final : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -18,27 +20,36 @@ public:
         Exercise,
         Difficulty,
         Rounds,
-        FirstDate,
-        LatestDate,
-        BestLevel,
+        RoundsBefore,
+        Level,
+        LevelBefore,
+        LevelChange,
+        Errors,
+        ErrorsBefore,
+        ErrorsChange,
         LatestLevel,
-        ErrorsFirst,
-        ErrorsLast,
+        LastPlayed,
         ColumnCount
     };
 
     struct Row {
-        QString exercise;
+        std::size_t exercise = 0; // in the order of the exercises
+        QString exerciseName;
         int difficulty = 0;
-        scores::SeriesSummary summary;
+        scores::Comparison comparison;
+        double latestLevel = 0; // of the rounds in the period
+        std::optional<scores::CalendarDate> lastPlayed; // over all rounds
     };
 
     using QAbstractTableModel::QAbstractTableModel;
 
     void setRows(std::vector<Row> rows);
+    const Row& row(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
 
     static QString columnTitle(int column);
     static QString text(const Row& row, int column);
+    // The header and every row as shown, for a CSV file or a page.
+    std::vector<QStringList> cells(int firstColumn = Exercise) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -9,8 +9,8 @@
 
 namespace progress {
 
-// The topics of the teacher's views, named as the catalogue names them, in the order in which
-// they first come in the exercises' list, and the topic of each exercise by its place there.
+// The topics of the exercises, named as the catalogue names them, in the order the menu first
+// shows each, and which exercise belongs to which.
 struct TopicList {
     QStringList names;
     scores::TopicMap map;

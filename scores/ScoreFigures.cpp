@@ -175,6 +175,7 @@ Figures figuresOf(std::span<const ParsedRecord> rounds)
         .rounds = rounds.size(),
         .medianLevel = median(levelsOf(rounds)),
         .errorsPer100Tasks = errorsPer100Tasks(rounds),
+        .secondsPerTask = secondsPerTaskOf(rounds),
         .lastPlayed = rounds.back().date,
     };
 }

@@ -45,6 +45,7 @@ struct Figures {
     std::size_t rounds = 0;
     double medianLevel = 0;
     double errorsPer100Tasks = 0; // all errors of the rounds per 100 tasks of the rounds
+    std::optional<double> secondsPerTask; // over the rounds whose time is known
     std::optional<CalendarDate> lastPlayed;
 };
 Figures figuresOf(std::span<const ParsedRecord> rounds);

@@ -11,6 +11,7 @@
 #include "scores/ScoreLog.h"
 #include "scores/ScoreRecordParser.h"
 
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <benchmark/benchmark.h>
@@ -165,6 +166,30 @@ void openOnArchiveAndLog(benchmark::State& state)
     state.counters["peakMB"] = peakMegabytes();
 }
 
+// Choosing the next exercise or topic in the list of a view on 100,000 records, until the window
+// has painted itself anew: the figures, the two charts and the table, as the teacher sees them.
+void switchExerciseOrTopic(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const std::filesystem::path log = folder.filePath("score.txt").toStdString();
+    testing_support::writeLogOf(log, sampleRecords(Mix::AllExercises));
+    std::unique_ptr<QWidget> view(module().open(log, nullptr));
+    auto* choice = view ? view->findChild<QComboBox*>(QStringLiteral("cmbUebung")) : nullptr;
+    if (!choice || choice->count() < 2) {
+        state.SkipWithError("no view with a choice of exercises");
+        return;
+    }
+    view->show();
+    benchmark::DoNotOptimize(view->grab());
+    int entry = choice->currentIndex();
+    for (auto _ : state) {
+        entry = (entry + 1) % choice->count();
+        choice->setCurrentIndex(entry);
+        benchmark::DoNotOptimize(view->grab());
+    }
+    state.counters["entries"] = choice->count();
+}
+
 } // namespace
 
 BENCHMARK(parseRecords)->Unit(benchmark::kMillisecond);
@@ -176,3 +201,4 @@ BENCHMARK_CAPTURE(openProgressView, allExercises, Mix::AllExercises)->Unit(bench
 BENCHMARK_CAPTURE(openProgressView, oneExercise, Mix::OneExercise)->Unit(benchmark::kMillisecond);
 BENCHMARK(readArchiveAndLog)->Unit(benchmark::kMillisecond);
 BENCHMARK(openOnArchiveAndLog)->Unit(benchmark::kMillisecond);
+BENCHMARK(switchExerciseOrTopic)->Unit(benchmark::kMillisecond);

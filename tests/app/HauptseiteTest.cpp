@@ -195,7 +195,7 @@ TEST_F(HauptseiteTest, MenuHasEveryEntryWithItsCaptionInOrder)
                 "mnugross:Größen" } },
         { "mnuprogramm:Programm",
             { "mnuZeit:Zeitmessung", "mnuzeig:Leistungen anzeigen", "mnuVerlauf:Verlauf anzeigen",
-                "Mnudruck:Leistungen drucken", "mnuHilfe:Hilfe", "mnuBeenden:Beenden" } },
+                "mnuKlasse:Klassenübersicht", "Mnudruck:Leistungen drucken", "mnuHilfe:Hilfe", "mnuBeenden:Beenden" } },
     };
     QStringList shownMenus;
     for (QAction* menuAction : window->menuBar()->actions())
@@ -481,9 +481,37 @@ TEST_F(HauptseiteTest, VerlaufTakesTheMainWindowsPlaceOnTheLogAndHandsItBackWhen
 TEST_F(HauptseiteTest, VerlaufWithoutItsModuleSaysSoAndStays)
 {
     startWindow();
-    progressViews.available = false;
+    progressViews.moduleThere = false;
     action("mnuVerlauf")->trigger();
     EXPECT_EQ(dialogs.informed, QStringList { "Der Verlauf kann nicht angezeigt werden." });
+    EXPECT_TRUE(onlyMainWindowShown());
+}
+
+TEST_F(HauptseiteTest, TheClassOverviewTakesTheMainWindowsPlaceAndHandsItBack)
+{
+    startWindow();
+    action("mnuKlasse")->trigger();
+    ASSERT_TRUE(progressViews.view);
+    EXPECT_EQ(progressViews.view->objectName(), "Klassenübersicht");
+    EXPECT_EQ(visibleWindows(), QWidgetList { progressViews.view.data() });
+    EXPECT_EQ(progressViews.classOpenedFrom, std::vector { services.session.scoreFilePath });
+
+    progressViews.view->close();
+    flushClosedWindows();
+    EXPECT_TRUE(onlyMainWindowShown());
+}
+
+TEST_F(HauptseiteTest, TheClassOverviewWithoutAClassChosenOrItsModuleLeavesTheMainWindow)
+{
+    startWindow();
+    progressViews.classChosen = false;
+    action("mnuKlasse")->trigger();
+    EXPECT_TRUE(dialogs.informed.isEmpty()) << "the teacher cancelled; nothing to say";
+    EXPECT_TRUE(onlyMainWindowShown());
+
+    progressViews.moduleThere = false;
+    action("mnuKlasse")->trigger();
+    EXPECT_EQ(dialogs.informed, QStringList { "Die Klassenübersicht kann nicht angezeigt werden." });
     EXPECT_TRUE(onlyMainWindowShown());
 }
 

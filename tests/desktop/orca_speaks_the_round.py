@@ -156,10 +156,9 @@ def play(orca, program):
     progress = window(app, "Verlauf")
     table = wait_for(lambda: find(progress, pyatspi.ROLE_TABLE, "Übersicht aller Übungen"), "the table")
     orca.forget()
-    # The list, then the two charts, then the table.
-    tap("Tab")
-    tap("Tab")
-    tap("Tab")
+    # The list, then the period and its two dates, then the two charts, then the table.
+    for _ in range(6):
+        tap("Tab")
     wait_for(lambda: focused(table), "Tab reaching the table")
     # The charts' words name the exercise too, but never alone, as the first cell does.
     orca.wait_for_speech(exactly(MENU_ENTRY), "Orca reading the table's current row from its first cell")

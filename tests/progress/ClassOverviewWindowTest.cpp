@@ -105,7 +105,9 @@ protected:
     {
         window
             = std::make_unique<progress::ClassOverviewWindow>(folder, app::scoredExercises(), today, dialogs,
-                [this](const fs::path& log, progress::PeriodChoice choice, const scores::Period& period) {
+                [this](const fs::path& log, progress::PeriodChoice choice, const scores::Period& period,
+                    QWidget* overview) {
+                    EXPECT_EQ(overview, window.get()) << "the pupil's view opens beside the overview";
                     opened.push_back({ log, choice, period });
                 });
         window->show();
@@ -193,10 +195,10 @@ const QStringList columnTitles { "Schüler", "Hinweis", "Brüche: Runden", "Brü
 
 // The rows of makeClass() for the last four weeks, in order by name.
 const QStringList anna { "Anna \"A\"", "Fehler steigen (Dezimalbrüche)", "0", "–", "–", "–", "73", "0", "–",
-    "–", "–", "nie", "2", "6,0", "35,0", "mehr Fehler (+20,0)", "3", "0", "–", "–", "–", "nie" };
+    "–", "–", "nie", "2", "6", "35,0", "mehr Fehler (+20,0)", "3", "0", "–", "–", "–", "nie" };
 const QStringList ben { "Ben;B", "seit 21 Tagen nichts geübt", "0", "–", "–", "–", "nie", "0", "–", "–", "–",
     "nie", "0", "–", "–", "–", "nie", "2", "7,5", "2,5", "weniger Fehler (−12,5)", "21" };
-const QStringList dora { "Dora", "", "0", "–", "–", "–", "nie", "1", "5,0", "10,0", "gleich", "12", "0", "–",
+const QStringList dora { "Dora", "", "0", "–", "–", "–", "nie", "1", "5", "10,0", "gleich", "12", "0", "–",
     "–", "–", "nie", "0", "–", "–", "–", "nie" };
 
 // ---------------------------------------------------------------------------------------------
@@ -297,7 +299,7 @@ TEST_F(ClassOverviewWindowTest, ChangingThePeriodReadsTheClassAgain)
         { "dieses Schulhalbjahr", { 2026, 8, 1 }, { 2027, 1, 31 }, { "4", "5,5", "25,0", "–" } },
         { "alles", { 2026, 10, 1 }, { 2026, 12, 13 }, { "4", "5,5", "25,0", "–" } },
         { "letzte 4 Wochen", { 2026, 11, 16 }, { 2026, 12, 13 },
-            { "2", "6,0", "35,0", "mehr Fehler (+20,0)" } },
+            { "2", "6", "35,0", "mehr Fehler (+20,0)" } },
     };
     for (const PeriodCase& period : cases) {
         SCOPED_TRACE(period.choice);
@@ -311,7 +313,7 @@ TEST_F(ClassOverviewWindowTest, ChangingThePeriodReadsTheClassAgain)
     child<QDateEdit>("dtpVon")->setDate({ 2026, 11, 1 });
     child<QDateEdit>("dtpBis")->setDate({ 2026, 11, 30 });
     EXPECT_EQ(child<QComboBox>("cmbZeitraum")->currentText(), "eigener Zeitraum");
-    EXPECT_EQ(row(0).mid(12, 4), (QStringList { "1", "5,0", "20,0", "mehr Fehler (+10,0)" }));
+    EXPECT_EQ(row(0).mid(12, 4), (QStringList { "1", "5", "20,0", "mehr Fehler (+10,0)" }));
 }
 
 TEST_F(ClassOverviewWindowTest, AnotherClassIsChosenFromBesideTheOne)
@@ -445,7 +447,7 @@ TEST_F(ClassOverviewWindowTest, NothingInTheClassFolderChangesWhateverTheTeacher
 
     ASSERT_EQ(opened.size(), 1U);
     EXPECT_EQ(opened.front().log, logOf("Jan"));
-    EXPECT_EQ(row(0).mid(12, 2), (QStringList { "510", "8,0" })) << "every round of Jan's archive and log";
+    EXPECT_EQ(row(0).mid(12, 2), (QStringList { "510", "8" })) << "every round of Jan's archive and log";
     EXPECT_EQ(testing_support::stateOf(classFolder()), before);
 }
 
@@ -472,10 +474,10 @@ TEST_F(ClassOverviewWindowTest, SavesTheTableAsShownForASpreadsheet)
           "Fehler je 100 Aufgaben;Dezimalbrüche: Veränderung;Dezimalbrüche: Tage seit "
           "zuletzt geübt;Größen: Runden;Größen: Stufe (Median);Größen: Fehler je 100 "
           "Aufgaben;Größen: Veränderung;Größen: Tage seit zuletzt geübt\r\n"
-          "Dora;;0;–;–;–;nie;1;5,0;10,0;gleich;12;0;–;–;–;nie;0;–;–;–;nie\r\n"
+          "Dora;;0;–;–;–;nie;1;5;10,0;gleich;12;0;–;–;–;nie;0;–;–;–;nie\r\n"
           "\"Ben;B\";seit 21 Tagen nichts geübt;0;–;–;–;nie;0;–;–;–;nie;0;–;–;–;nie;2;7,5;"
           "2,5;weniger Fehler (−12,5);21\r\n"
-          "\"Anna \"\"A\"\"\";Fehler steigen (Dezimalbrüche);0;–;–;–;73;0;–;–;–;nie;2;6,0;"
+          "\"Anna \"\"A\"\"\";Fehler steigen (Dezimalbrüche);0;–;–;–;73;0;–;–;–;nie;2;6;"
           "35,0;mehr Fehler (+20,0);3;0;–;–;–;nie\r\n";
     EXPECT_EQ(fileBytes(dialogs.csvFile), expected);
     EXPECT_TRUE(dialogs.informed.isEmpty());
@@ -520,7 +522,7 @@ TEST_F(ClassOverviewWindowTest, TheReportHoldsTheTableATopicAtATimeInTheOrderSho
     EXPECT_EQ(report.sections[3].rows,
         (std::vector<QStringList> { { "Dora", "0", "–", "–", "–", "nie" },
             { "Ben;B", "0", "–", "–", "–", "nie" },
-            { "Anna \"A\"", "2", "6,0", "35,0", "mehr Fehler (+20,0)", "3" } }));
+            { "Anna \"A\"", "2", "6", "35,0", "mehr Fehler (+20,0)", "3" } }));
 }
 
 TEST_F(ClassOverviewWindowTest, SavesAnA4LandscapePdfTitledWithTheClass)

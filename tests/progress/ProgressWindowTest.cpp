@@ -13,11 +13,16 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDateTime>
+#include <QDateTimeAxis>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPrinter>
 #include <QPushButton>
@@ -39,6 +44,10 @@ using testing_support::ScriptedTeacherDialogs;
 
 const QString addieren = "Addieren von Dezimalbrüchen";
 const QString groessen = "Größen";
+const QString decimalsTopic = "Dezimalbrüche: alle Übungen";
+const QString quantitiesTopic = "Größen: alle Übungen";
+const QString none = "\u2013"; // a figure without rounds, or a change without a comparison
+const QDate today(2026, 9, 30);
 
 std::string record(const char* date, std::string_view label, int gap, int difficulty, int level,
     double seconds, int tasks, int errors)
@@ -90,7 +99,11 @@ protected:
     progress::ProgressWindow& openOn(const QString& name)
     {
         window = std::make_unique<progress::ProgressWindow>(
-            app::ProgressViewRequest { path(name), app::scoredExercises() }, dialogs);
+            app::ProgressViewRequest { path(name), app::scoredExercises(), today }, dialogs,
+            [this](const std::filesystem::path& start, QWidget* from) {
+                classFolderStarts.push_back(start);
+                EXPECT_EQ(from, window.get());
+            });
         window->show();
         return *window;
     }
@@ -136,6 +149,7 @@ protected:
 
     QTemporaryDir folder;
     ScriptedTeacherDialogs dialogs;
+    std::vector<std::filesystem::path> classFolderStarts;
     std::unique_ptr<progress::ProgressWindow> window;
 };
 
@@ -146,7 +160,8 @@ TEST_F(ProgressWindowTest, OffersOnlyTheExercisesWithRecordsInTheMenusOrder)
 {
     writeLog("score.txt", handMadeLog());
     openOn("score.txt");
-    EXPECT_EQ(exercisesOffered(), (QStringList { addieren, groessen }));
+    EXPECT_EQ(exercisesOffered(), (QStringList { decimalsTopic, addieren, quantitiesTopic, groessen }));
+    EXPECT_EQ(child<QComboBox>("cmbUebung")->currentText(), addieren) << "the first exercise, not its topic";
     EXPECT_EQ(window->windowTitle(), "Verlauf");
     EXPECT_EQ(window->objectName(), "Verlauf");
     // A screen reader says that a window opened, not only its title.
@@ -176,17 +191,18 @@ TEST_F(ProgressWindowTest, PerTaskChartShowsErrorsAndSecondsPerTask)
     openOn("score.txt");
 
     const std::map<QString, std::vector<Point>> expected {
-        { "Fehler je Aufgabe, Schwierigkeit 1",
-            { { { 2026, 9, 14 }, 0.5 }, { { 2026, 9, 15 }, 0.1 }, { { 2026, 9, 15 }, 0.5 } } },
+        { "Fehler je 100 Aufgaben, Schwierigkeit 1",
+            { { { 2026, 9, 14 }, 50 }, { { 2026, 9, 15 }, 10 }, { { 2026, 9, 15 }, 50 } } },
         { "Sekunden je Aufgabe, Schwierigkeit 1",
             { { { 2026, 9, 14 }, 30 }, { { 2026, 9, 15 }, 20 }, { { 2026, 9, 15 }, 5 } } },
-        { "Fehler je Aufgabe, Schwierigkeit 2", { { { 2026, 9, 15 }, 0.1 } } },
+        { "Fehler je 100 Aufgaben, Schwierigkeit 2", { { { 2026, 9, 15 }, 10 } } },
         { "Sekunden je Aufgabe, Schwierigkeit 2", { { { 2026, 9, 15 }, 10 } } },
     };
     EXPECT_EQ(linesOf("chartFehlerZeit"), expected);
 }
 
-TEST_F(ProgressWindowTest, ALongLogIsDrawnThroughTheLowestAndHighestRoundOfEachPixelColumn)
+// 6,000 rounds over 300 days, twenty a day: one point a week, Monday to Sunday, at the week's middle.
+TEST_F(ProgressWindowTest, ManyRoundsAreChartedAsOnePointAWeek)
 {
     std::vector<std::string> log;
     for (int round = 0; round < 6000; ++round) {
@@ -197,15 +213,11 @@ TEST_F(ProgressWindowTest, ALongLogIsDrawnThroughTheLowestAndHighestRoundOfEachP
     openOn("score.txt");
 
     const std::vector<Point> line = linesOf("chartStufen")["Schwierigkeit 1"];
-    EXPECT_LE(line.size(), 2000U);
-    const auto [lowest, highest] = std::minmax_element(line.begin(), line.end(),
-        [](const Point& left, const Point& right) { return left.value < right.value; });
-    EXPECT_EQ(lowest->value, 1);
-    EXPECT_EQ(highest->value, 8);
-    EXPECT_TRUE(std::is_sorted(line.begin(), line.end(),
-        [](const Point& left, const Point& right) { return left.day < right.day; }));
-    EXPECT_EQ(line.front().day, QDate(2026, 1, 1));
-    EXPECT_EQ(line.back().day, QDate(2026, 1, 1).addDays(299));
+    ASSERT_EQ(line.size(), 44U) << "the weeks from 29.12.2025 to 01.11.2026";
+    EXPECT_EQ(line.front().day, QDate(2026, 1, 1)) << "the Thursday of the first week";
+    EXPECT_EQ(line.back().day, QDate(2026, 10, 29));
+    EXPECT_EQ(child<QChartView>("chartStufen")->chart()->title(), "Erreichte Stufe je Woche (Median)");
+    EXPECT_EQ(linesOf("chartFehlerZeit")["Fehler je 100 Aufgaben, Schwierigkeit 1"].front().value, 5);
     EXPECT_EQ(tableRow(0)[2], "6000") << "the table counts every round";
 }
 
@@ -213,7 +225,7 @@ TEST_F(ProgressWindowTest, ChoosingAnotherExerciseShowsItsRounds)
 {
     writeLog("score.txt", handMadeLog());
     openOn("score.txt");
-    QTest::keyClick(child<QComboBox>("cmbUebung"), Qt::Key_Down);
+    QTest::keyClick(child<QComboBox>("cmbUebung"), Qt::Key_End);
 
     EXPECT_EQ(child<QComboBox>("cmbUebung")->currentText(), groessen);
     const std::map<QString, std::vector<Point>> levels {
@@ -230,13 +242,14 @@ TEST_F(ProgressWindowTest, TableSumsUpEveryExerciseAndDifficulty)
     writeLog("score.txt", handMadeLog());
     openOn("score.txt");
 
+    // "alles": from the first round to today, with nothing before it to compare with.
     ASSERT_EQ(child<QTableView>("tblUebersicht")->model()->rowCount(), 3);
     EXPECT_EQ(tableRow(0),
-        (QStringList { addieren, "1", "3", "14.09.2026", "15.09.2026", "8", "5", "29,3", "29,3" }));
+        (QStringList { addieren, "1", "3", "0", "5", none, none, "29,3", none, none, "5", "15.09.2026" }));
     EXPECT_EQ(tableRow(1),
-        (QStringList { addieren, "2", "1", "15.09.2026", "15.09.2026", "4", "4", "10,0", "10,0" }));
+        (QStringList { addieren, "2", "1", "0", "4", none, none, "10,0", none, none, "4", "15.09.2026" }));
     EXPECT_EQ(tableRow(2),
-        (QStringList { groessen, "3", "2", "21.09.2026", "22.09.2026", "7", "7", "5,0", "5,0" }));
+        (QStringList { groessen, "3", "2", "0", "6,5", none, none, "5,0", none, none, "6,5", "22.09.2026" }));
 }
 
 TEST_F(ProgressWindowTest, SaysHowManyLinesCouldNotBeRead)
@@ -283,7 +296,6 @@ TEST_F(ProgressWindowTest, ALongPathLosesItsMiddleOnScreenOnly)
     EXPECT_TRUE(file->text().startsWith("Datei: ") && file->text().endsWith("score.txt"))
         << file->text().toStdString();
     EXPECT_LE(file->fontMetrics().horizontalAdvance(file->text()), file->width());
-    EXPECT_EQ(window->size(), window->minimumSize()) << "the window keeps its size";
 }
 
 TEST_F(ProgressWindowTest, ReadsTheCodePagesLettersOfGroessen)
@@ -297,7 +309,7 @@ TEST_F(ProgressWindowTest, ReadsTheCodePagesLettersOfGroessen)
     log.close();
 
     openOn("score.txt");
-    EXPECT_EQ(exercisesOffered(), QStringList { groessen });
+    EXPECT_EQ(exercisesOffered(), (QStringList { quantitiesTopic, groessen }));
 }
 
 TEST_F(ProgressWindowTest, EmptyLogShowsNoRoundsAndOffersNothingToSaveOrPrint)
@@ -305,11 +317,168 @@ TEST_F(ProgressWindowTest, EmptyLogShowsNoRoundsAndOffersNothingToSaveOrPrint)
     openOn("missing.txt");
     EXPECT_TRUE(exercisesOffered().isEmpty());
     EXPECT_FALSE(child<QComboBox>("cmbUebung")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("cmdCsv")->isEnabled());
     EXPECT_FALSE(child<QPushButton>("cmdPdf")->isEnabled());
     EXPECT_FALSE(child<QPushButton>("cmdDrucken")->isEnabled());
     EXPECT_TRUE(child<QChartView>("chartStufen")->chart()->series().isEmpty());
     EXPECT_EQ(child<QLabel>("lblGelesen")->text(), "0 Runden gelesen, alle Zeilen lesbar.");
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("missing.txt"))) << "the view never creates a log";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Periods and topics
+
+std::string recordOf(
+    const QString& exercise, const char* date, int difficulty, int level, int tasks, int errors)
+{
+    for (const app::ScoredExercise& scored : app::scoredExercises())
+        if (scored.name == exercise)
+            return record(date, scored.label.text, scored.label.gap, difficulty, level, 300, tasks, errors);
+    ADD_FAILURE() << "no exercise " << exercise.toStdString();
+    return {};
+}
+
+// "letzte 4 Wochen" up to 30 September: 3 to 30 September, against 6 August to 2 September.
+TEST_F(ProgressWindowTest, ThePeriodIsComparedWithThePeriodBeforeInWordsAndColour)
+{
+    std::vector<std::string> log = handMadeLog();
+    log.push_back(addiere("10.08.2026", 1, 2, 300, 20, 10));
+    log.push_back(addiere("20.08.2026", 1, 4, 300, 20, 6));
+    log.push_back(recordOf(groessen, "01.07.2026", 1, 5, 20, 0)); // in neither period
+    writeLog("score.txt", log);
+    openOn("score.txt");
+    QTest::keyClick(child<QComboBox>("cmbZeitraum"), Qt::Key_Home);
+
+    EXPECT_EQ(child<QComboBox>("cmbZeitraum")->currentText(), "letzte 4 Wochen");
+    EXPECT_EQ(child<QDateEdit>("dtpVon")->date(), QDate(2026, 9, 3));
+    EXPECT_EQ(child<QDateEdit>("dtpBis")->date(), QDate(2026, 9, 30));
+    EXPECT_EQ(child<QLabel>("lblVergleich")->text(), "verglichen mit 06.08.2026 bis 02.09.2026");
+    ASSERT_EQ(child<QTableView>("tblUebersicht")->model()->rowCount(), 3);
+    EXPECT_EQ(tableRow(0),
+        (QStringList { addieren, "1", "3", "2", "5", "3", "höher (+2,0)", "29,3", "40,0",
+            "weniger Fehler (\u221210,7)", "5", "15.09.2026" }));
+    EXPECT_EQ(tableRow(2)[0], groessen);
+    EXPECT_EQ(tableRow(2)[1], "3") << "Größen at difficulty 1 was played in neither period";
+    const QAbstractItemModel* model = child<QTableView>("tblUebersicht")->model();
+    EXPECT_EQ(model->index(0, 9).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 112, 0));
+    EXPECT_FALSE(model->index(0, 8).data(Qt::ForegroundRole).isValid()) << "colour marks the change alone";
+}
+
+TEST_F(ProgressWindowTest, ChangingADateMakesThePeriodTheTeachersOwn)
+{
+    writeLog("score.txt", handMadeLog());
+    openOn("score.txt");
+    child<QDateEdit>("dtpVon")->setDate(QDate(2026, 9, 16));
+
+    EXPECT_EQ(child<QComboBox>("cmbZeitraum")->currentText(), "eigener Zeitraum");
+    EXPECT_EQ(child<QDateEdit>("dtpBis")->date(), today);
+    EXPECT_EQ(child<QLabel>("lblVergleich")->text(), "verglichen mit 01.09.2026 bis 15.09.2026");
+    ASSERT_EQ(child<QTableView>("tblUebersicht")->model()->rowCount(), 3);
+    EXPECT_EQ(tableRow(0).mid(0, 4), (QStringList { addieren, "1", "0", "3" })) << "all before the period";
+    EXPECT_EQ(tableRow(2).mid(0, 4), (QStringList { groessen, "3", "2", "0" }));
+    EXPECT_TRUE(linesOf("chartStufen").empty()) << "Addieren has no rounds from 16 September on";
+}
+
+TEST_F(ProgressWindowTest, ATopicShowsItsExercisesTogether)
+{
+    writeLog("score.txt",
+        { recordOf("Kürzen und Erweitern", "14.09.2026", 1, 6, 20, 1),
+            recordOf("Gemischte Zahlen", "15.09.2026", 2, 4, 20, 3),
+            recordOf("Kürzen und Erweitern", "16.09.2026", 2, 8, 20, 0),
+            addiere("16.09.2026", 1, 5, 300, 20, 2) });
+    openOn("score.txt");
+    EXPECT_EQ(exercisesOffered(),
+        (QStringList {
+            "Brüche: alle Übungen", "Kürzen und Erweitern", "Gemischte Zahlen", decimalsTopic, addieren }));
+
+    QTest::keyClick(child<QComboBox>("cmbUebung"), Qt::Key_Home);
+
+    const std::map<QString, std::vector<Point>> levels {
+        { "Kürzen und Erweitern", { { { 2026, 9, 14 }, 6 }, { { 2026, 9, 16 }, 8 } } },
+        { "Gemischte Zahlen", { { { 2026, 9, 15 }, 4 } } },
+    };
+    EXPECT_EQ(linesOf("chartStufen"), levels);
+    EXPECT_EQ(child<QChartView>("chartStufen")->accessibleName(), "Erreichte Stufe je Runde: Brüche");
+}
+
+TEST_F(ProgressWindowTest, ClickingATableRowShowsItsExercise)
+{
+    writeLog("score.txt", handMadeLog());
+    openOn("score.txt");
+    auto* table = child<QTableView>("tblUebersicht");
+    QTest::mouseClick(
+        table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(2, 3)).center());
+
+    EXPECT_EQ(child<QComboBox>("cmbUebung")->currentText(), groessen);
+    EXPECT_EQ(linesOf("chartStufen").begin()->first, "Schwierigkeit 3");
+}
+
+QDateTimeAxis* dateAxisOf(const QChartView& view)
+{
+    const QList<QAbstractAxis*> axes = view.chart()->axes(Qt::Horizontal);
+    return axes.isEmpty() ? nullptr : qobject_cast<QDateTimeAxis*>(axes.constFirst());
+}
+
+TEST_F(ProgressWindowTest, BothChartsShareTheDatesAndThePlotsWidth)
+{
+    writeLog("score.txt", handMadeLog());
+    openOn("score.txt");
+    QApplication::processEvents();
+
+    const auto* levels = child<QChartView>("chartStufen");
+    const auto* perTask = child<QChartView>("chartFehlerZeit");
+    ASSERT_NE(dateAxisOf(*levels), nullptr);
+    ASSERT_NE(dateAxisOf(*perTask), nullptr);
+    EXPECT_EQ(dateAxisOf(*levels)->min(), dateAxisOf(*perTask)->min());
+    EXPECT_EQ(dateAxisOf(*levels)->max(), dateAxisOf(*perTask)->max());
+    EXPECT_EQ(dateAxisOf(*levels)->min().date(), QDate(2026, 9, 14)) << "the period, from the first round";
+    EXPECT_EQ(dateAxisOf(*levels)->max().date(), QDate(2026, 10, 1)) << "to the end of today";
+    EXPECT_NEAR(levels->chart()->plotArea().left(), perTask->chart()->plotArea().left(), 0.01);
+    EXPECT_NEAR(levels->chart()->plotArea().width(), perTask->chart()->plotArea().width(), 0.01);
+    EXPECT_GT(levels->chart()->plotArea().width(), levels->width() / 2);
+
+    // Each line by name in the legend, the errors' and the seconds' apart.
+    QStringList legend;
+    for (QLegendMarker* marker : perTask->chart()->legend()->markers())
+        if (marker->isVisible())
+            legend << marker->label();
+    EXPECT_EQ(legend,
+        (QStringList { "Fehler je 100 Aufgaben, Schwierigkeit 1", "Sekunden je Aufgabe, Schwierigkeit 1",
+            "Fehler je 100 Aufgaben, Schwierigkeit 2", "Sekunden je Aufgabe, Schwierigkeit 2" }));
+}
+
+// One round, today: a day of room on either side, and ticks a day apart, so no date twice.
+TEST_F(ProgressWindowTest, ASingleRoundDoesNotRepeatItsDateOnTheAxis)
+{
+    writeLog("score.txt", { addiere("30.09.2026", 1, 5, 300, 20, 1) });
+    openOn("score.txt");
+    const QDateTimeAxis* dates = dateAxisOf(*child<QChartView>("chartStufen"));
+    ASSERT_NE(dates, nullptr);
+    EXPECT_EQ(dates->min(), QDate(2026, 9, 29).startOfDay());
+    EXPECT_EQ(dates->max(), QDate(2026, 10, 2).startOfDay());
+    EXPECT_EQ(dates->tickCount(), 4);
+}
+
+TEST_F(ProgressWindowTest, ExplainsTheLevelsInGerman)
+{
+    writeLog("score.txt", handMadeLog());
+    openOn("score.txt");
+    click("cmdStufen");
+    ASSERT_EQ(dialogs.informed.size(), 1);
+    EXPECT_TRUE(dialogs.informed.front().startsWith("Eine Runde beginnt auf Stufe 1. Jede Seite mit fünf "
+                                                    "richtigen Antworten hebt die Stufe um eins"));
+    EXPECT_TRUE(
+        dialogs.informed.front().contains("„Letzte Stufe“ der mittlere Wert der letzten drei Runden"));
+}
+
+// A pupil's log lies in the pupil's folder, which lies in the class's.
+TEST_F(ProgressWindowTest, OpensTheClassOfThePupilShown)
+{
+    QDir(folder.path()).mkpath("Anna");
+    writeLog("Anna/score.txt", handMadeLog());
+    openOn("Anna/score.txt");
+    click("cmdKlasseOeffnen");
+    EXPECT_EQ(classFolderStarts, std::vector<std::filesystem::path> { folder.path().toStdString() });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -341,7 +510,7 @@ TEST_F(ProgressWindowTest, AnotherLogOpensReadOnlyAndStaysByteForByteAsItWas)
 
     EXPECT_EQ(dialogs.logFolders, QStringList { folder.path() }) << "starts in the folder of the log shown";
     EXPECT_EQ(child<QLabel>("lblDatei")->accessibleName(), "Datei: " + pupil);
-    EXPECT_EQ(exercisesOffered(), QStringList { addieren });
+    EXPECT_EQ(exercisesOffered(), (QStringList { decimalsTopic, addieren }));
     EXPECT_EQ(tableRow(0)[2], "460");
     EXPECT_EQ(
         child<QLabel>("lblGelesen")->text(), "460 Runden gelesen, 1 Zeile nicht lesbar und übersprungen.");
@@ -359,7 +528,7 @@ TEST_F(ProgressWindowTest, AFileThatCannotBeReadIsReportedAndTheViewStays)
     dialogs.logToOpen = folder.path(); // a folder, not a file
     click("cmdAndereDatei");
     EXPECT_EQ(dialogs.informed, QStringList { "Die Datei " + folder.path() + " kann nicht gelesen werden." });
-    EXPECT_EQ(exercisesOffered(), (QStringList { addieren, groessen }));
+    EXPECT_EQ(exercisesOffered(), (QStringList { decimalsTopic, addieren, quantitiesTopic, groessen }));
 }
 
 TEST_F(ProgressWindowTest, CancellingTheFileDialogChangesNothing)
@@ -381,18 +550,44 @@ bool isPartOfAnotherControl(const QWidget& widget)
     return false;
 }
 
-TEST_F(ProgressWindowTest, SavesTheExerciseShownAsAnA4Pdf)
+// The table on the first page, then each exercise with rounds in the period on a page of its own,
+// whichever is on screen; the name suggested holds the pupil's folder and today's date, no ":".
+TEST_F(ProgressWindowTest, SavesEveryExerciseOfThePeriodInOneLandscapePdf)
 {
-    writeLog("score.txt", handMadeLog());
-    openOn("score.txt");
+    QDir(folder.path()).mkpath("Anna");
+    writeLog("Anna/score.txt", handMadeLog());
+    openOn("Anna/score.txt");
     dialogs.pdfFile = folder.filePath("verlauf.pdf");
     click("cmdPdf");
 
     ASSERT_EQ(dialogs.suggestedPdfs.size(), 1);
-    EXPECT_TRUE(dialogs.suggestedPdfs.front().endsWith(
-        "/Verlauf " + addieren + " " + QDate::currentDate().toString("yyyy-MM-dd") + ".pdf"));
-    EXPECT_TRUE(testing_support::isA4LandscapePdf(fileBytes(dialogs.pdfFile)));
+    EXPECT_EQ(QFileInfo(dialogs.suggestedPdfs.front()).fileName(), "Verlauf Anna 2026-09-30.pdf");
+    const QByteArray pdf = fileBytes(dialogs.pdfFile);
+    EXPECT_TRUE(testing_support::isA4LandscapePdf(pdf));
+    EXPECT_TRUE(pdf.contains("/Count 3")) << "the table's page and one page for each of the two exercises";
     EXPECT_TRUE(dialogs.informed.isEmpty());
+}
+
+// What a spreadsheet in Germany opens by a double click: a byte order mark, one header line,
+// semicolons and decimal commas.
+TEST_F(ProgressWindowTest, SavesTheTableAsCsv)
+{
+    writeLog("score.txt", handMadeLog());
+    openOn("score.txt");
+    dialogs.csvFile = folder.filePath("verlauf.csv");
+    click("cmdCsv");
+
+    ASSERT_EQ(dialogs.suggestedCsvs.size(), 1);
+    EXPECT_TRUE(dialogs.suggestedCsvs.front().endsWith(" 2026-09-30.csv"));
+    const QList<QByteArray> lines = fileBytes(dialogs.csvFile).split('\n');
+    ASSERT_EQ(lines.size(), 5) << "a header, three rows and the end of the last line";
+    EXPECT_TRUE(lines[0].startsWith("\xEF\xBB\xBF")) << "UTF-8 with a byte order mark";
+    EXPECT_EQ(QString::fromUtf8(lines[0].mid(3)),
+        "Übung;Schwierigkeit;Runden;Runden davor;Stufe (Median);Stufe davor;Stufe: Veränderung;"
+        "Fehler je 100 Aufgaben;Fehler davor;Fehler: Veränderung;Letzte Stufe (Median der letzten 3 Runden);"
+        "Zuletzt geübt\r");
+    EXPECT_EQ(QString::fromUtf8(lines[3]),
+        "Größen;3;2;0;6,5;" + none + ";" + none + ";5,0;" + none + ";" + none + ";6,5;22.09.2026\r");
 }
 
 TEST_F(ProgressWindowTest, APdfThatCannotBeWrittenIsReported)
@@ -435,14 +630,15 @@ TEST_F(ProgressWindowTest, TabReachesEveryControlInOrderAndEscapeCloses)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     child<QComboBox>("cmbUebung")->setFocus();
 
+    const QStringList order { "cmbUebung", "cmbZeitraum", "dtpVon", "dtpBis", "chartStufen",
+        "chartFehlerZeit", "tblUebersicht", "cmdStufen", "cmdKlasseOeffnen", "cmdAndereDatei", "cmdCsv",
+        "cmdPdf", "cmdDrucken", "cmdSchliessen", "cmbUebung" };
     QStringList reached { QApplication::focusWidget()->objectName() };
-    for (int step = 0; step < 8; ++step) {
+    while (reached.size() < order.size()) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(reached,
-        (QStringList { "cmbUebung", "chartStufen", "chartFehlerZeit", "tblUebersicht", "cmdAndereDatei",
-            "cmdPdf", "cmdDrucken", "cmdSchliessen", "cmbUebung" }));
+    EXPECT_EQ(reached, order);
 
     QTest::keyClick(window.get(), Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
@@ -457,9 +653,10 @@ TEST_F(ProgressWindowTest, EveryControlHasANameAndTheButtonsReadTheirCaptions)
             EXPECT_FALSE(control->objectName().isEmpty()) << control->metaObject()->className();
         }
     }
-    const std::vector<std::pair<QString, QString>> buttons { { "cmdAndereDatei", "Andere Datei öffnen …" },
-        { "cmdPdf", "Als PDF speichern …" }, { "cmdDrucken", "Drucken …" },
-        { "cmdSchliessen", "Fenster schließen" } };
+    const std::vector<std::pair<QString, QString>> buttons { { "cmdStufen", "Was bedeuten die Stufen?" },
+        { "cmdKlasseOeffnen", "Klasse öffnen …" }, { "cmdAndereDatei", "Andere Datei öffnen …" },
+        { "cmdCsv", "Als CSV speichern …" }, { "cmdPdf", "Als PDF speichern …" },
+        { "cmdDrucken", "Drucken …" }, { "cmdSchliessen", "Fenster schließen" } };
     for (const auto& [name, caption] : buttons)
         EXPECT_EQ(QAccessible::queryAccessibleInterface(child<QPushButton>(name))->text(QAccessible::Name),
             caption);
@@ -477,21 +674,18 @@ TEST_F(ProgressWindowTest, ChartsSayInWordsWhatTheyShow)
 
     EXPECT_EQ(levels->text(QAccessible::Name), "Erreichte Stufe je Runde: " + addieren);
     EXPECT_EQ(levels->text(QAccessible::Description),
-        addieren + ", Schwierigkeit 1: 3 Runden, zuletzt Stufe 5, beste Stufe 8. " + addieren
-            + ", Schwierigkeit 2: 1 Runde, zuletzt Stufe 4, beste Stufe 4.");
+        addieren + ", Schwierigkeit 1: 3 Runden im Zeitraum, Stufe im Median 5, zuletzt 5. " + addieren
+            + ", Schwierigkeit 2: 1 Runde im Zeitraum, Stufe im Median 4, zuletzt 4.");
     EXPECT_EQ(perTask->text(QAccessible::Name), "Fehler und Sekunden je Aufgabe: " + addieren);
     EXPECT_EQ(perTask->text(QAccessible::Description),
-        addieren
-            + ", Schwierigkeit 1: zuletzt 0,5 Fehler und 5,0 Sekunden je Aufgabe, in der ersten Runde 0,5 "
-              "Fehler und 30,0 Sekunden je Aufgabe. "
-            + addieren + ", Schwierigkeit 2: eine Runde mit 0,1 Fehler und 10,0 Sekunden je Aufgabe.");
+        addieren + ", Schwierigkeit 1: 29,3 Fehler je 100 Aufgaben und 17,1 Sekunden je Aufgabe. " + addieren
+            + ", Schwierigkeit 2: 10,0 Fehler je 100 Aufgaben und 10,0 Sekunden je Aufgabe.");
 
-    QTest::keyClick(child<QComboBox>("cmbUebung"), Qt::Key_Down);
+    QTest::keyClick(child<QComboBox>("cmbUebung"), Qt::Key_End);
     EXPECT_EQ(levels->text(QAccessible::Name), "Erreichte Stufe je Runde: " + groessen);
     EXPECT_EQ(perTask->text(QAccessible::Description),
-        groessen
-            + ", Schwierigkeit 3: zuletzt 0,1 Fehler je Aufgabe, Zeit unbekannt, in der ersten Runde 0,0 "
-              "Fehler und 10,0 Sekunden je Aufgabe.");
+        groessen + ", Schwierigkeit 3: 5,0 Fehler je 100 Aufgaben und 10,0 Sekunden je Aufgabe.")
+        << "the round written across midnight has no time";
 }
 
 TEST_F(ProgressWindowTest, TableIsAnItemViewWithNamedColumnsForTheScreenReader)
@@ -504,15 +698,15 @@ TEST_F(ProgressWindowTest, TableIsAnItemViewWithNamedColumnsForTheScreenReader)
     EXPECT_EQ(table->text(QAccessible::Name), "Übersicht aller Übungen");
     QAccessibleTableInterface* cells = table->tableInterface();
     ASSERT_NE(cells, nullptr);
-    ASSERT_EQ(cells->columnCount(), 9);
+    ASSERT_EQ(cells->columnCount(), 12);
     EXPECT_EQ(cells->rowCount(), 3);
-    const QStringList columns { "Übung", "Schwierigkeit", "Runden", "Erste Runde", "Letzte Runde",
-        "Beste Stufe", "Letzte Stufe", "Fehler je 100 Aufgaben, erste 5 Runden",
-        "Fehler je 100 Aufgaben, letzte 5 Runden" };
+    const QStringList columns { "Übung", "Schwierigkeit", "Runden", "Runden davor", "Stufe (Median)",
+        "Stufe davor", "Stufe: Veränderung", "Fehler je 100 Aufgaben", "Fehler davor", "Fehler: Veränderung",
+        "Letzte Stufe (Median der letzten 3 Runden)", "Zuletzt geübt" };
     for (int column = 0; column < cells->columnCount(); ++column)
         EXPECT_EQ(cells->columnDescription(column), columns[column]);
     EXPECT_EQ(cells->cellAt(2, 0)->text(QAccessible::Name), groessen);
-    EXPECT_EQ(cells->cellAt(0, 5)->text(QAccessible::Name), "8");
+    EXPECT_EQ(cells->cellAt(2, 4)->text(QAccessible::Name), "6,5");
 }
 
 // The exercise list is read with its entry when it takes the focus, and a new entry is said.
@@ -522,7 +716,7 @@ TEST_F(ProgressWindowTest, TheChosenExerciseIsReadAndAChangeIsSaid)
     openOn("score.txt");
     auto* choice = child<QComboBox>("cmbUebung");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(choice)->text(QAccessible::Description), addieren);
-    QTest::keyClick(choice, Qt::Key_Down);
+    QTest::keyClick(choice, Qt::Key_End);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(choice)->text(QAccessible::Description), groessen);
     const auto* announcer = window->findChild<ui::Announcer*>();
     ASSERT_NE(announcer, nullptr);
@@ -540,10 +734,22 @@ TEST_F(ProgressWindowTest, TheTableHasACurrentCellToBeReadFrom)
     EXPECT_EQ(current.data().toString(), addieren);
 }
 
-TEST_F(ProgressWindowTest, KeepsOneSize)
+TEST_F(ProgressWindowTest, TakesAnySizeAndShowsAtLeastEightRows)
 {
-    openOn("missing.txt");
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    writeLog("score.txt", handMadeLog());
+    openOn("score.txt");
+    EXPECT_EQ(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    window->resize(1300, 800);
+    QApplication::processEvents();
+    const QSize before = child<QChartView>("chartStufen")->size();
+    window->resize(1500, 1000);
+    QApplication::processEvents();
+    EXPECT_GT(child<QChartView>("chartStufen")->width(), before.width());
+    EXPECT_GT(child<QChartView>("chartStufen")->height(), before.height());
+
+    auto* table = child<QTableView>("tblUebersicht");
+    const int rowsRoom = table->viewport()->height() / table->verticalHeader()->defaultSectionSize();
+    EXPECT_GE(rowsRoom, 8);
 }
 
 } // namespace

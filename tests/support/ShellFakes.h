@@ -88,20 +88,32 @@ private:
 // as when the module is missing.
 class FakeProgressViews final : public app::ProgressViews {
 public:
+    bool available() override { return moduleThere; }
     QWidget* open(const std::filesystem::path& log, QWidget* parent) override
     {
         openedOn.push_back(log);
-        if (!available)
-            return nullptr;
+        return moduleThere ? bareWindow(QStringLiteral("Verlauf"), parent) : nullptr;
+    }
+    QWidget* openClassOverview(const std::filesystem::path& log, QWidget* parent) override
+    {
+        classOpenedFrom.push_back(log);
+        return moduleThere && classChosen ? bareWindow(QStringLiteral("Klassenübersicht"), parent) : nullptr;
+    }
+
+    bool moduleThere = true;
+    bool classChosen = true; // false: the teacher cancels the choice of the class folder
+    std::vector<std::filesystem::path> classOpenedFrom;
+    std::vector<std::filesystem::path> openedOn;
+    QPointer<QWidget> view;
+
+private:
+    QWidget* bareWindow(const QString& name, QWidget* parent)
+    {
         view = new QWidget(parent, Qt::Window);
-        view->setObjectName(QStringLiteral("Verlauf"));
+        view->setObjectName(name);
         view->setAttribute(Qt::WA_DeleteOnClose);
         return view;
     }
-
-    bool available = true;
-    std::vector<std::filesystem::path> openedOn;
-    QPointer<QWidget> view;
 };
 
 } // namespace testing_support
