@@ -195,7 +195,8 @@ TEST_F(HauptseiteTest, MenuHasEveryEntryWithItsCaptionInOrder)
                 "mnugross:Größen" } },
         { "mnuprogramm:Programm",
             { "mnuZeit:Zeitmessung", "mnuzeig:Leistungen anzeigen", "mnuVerlauf:Verlauf anzeigen",
-                "mnuKlasse:Klassenübersicht", "Mnudruck:Leistungen drucken", "mnuHilfe:Hilfe", "mnuBeenden:Beenden" } },
+                "mnuKlasse:Klassenübersicht", "Mnudruck:Leistungen drucken", "mnuHilfe:Hilfe",
+                "mnuBeenden:Beenden" } },
     };
     QStringList shownMenus;
     for (QAction* menuAction : window->menuBar()->actions())
