@@ -27,7 +27,7 @@ void fitColumnsToTexts(QTableView& view)
     const QStyle* style = header->style();
     const int markRoom = view.isSortingEnabled()
         ? style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header)
-            + 4 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header)
+            + 6 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header)
         : 0;
     int headerHeight = 0;
     for (int column = 0; column < model->columnCount(); ++column) {
