@@ -283,7 +283,7 @@ TEST_F(ClassFolder, TheClassSpansTheDaysOfEveryPupilsRounds)
 TopicFigures topicFigures(std::size_t roundsNow, double errorsNow, std::size_t roundsBefore,
     double errorsBefore, std::optional<int> daysSince)
 {
-    return { { { roundsNow, 5, errorsNow, {} }, { roundsBefore, 5, errorsBefore, {} } }, daysSince };
+    return { { { roundsNow, 5, errorsNow, {}, {} }, { roundsBefore, 5, errorsBefore, {}, {} } }, daysSince };
 }
 
 struct MarkCase {
