@@ -1,5 +1,7 @@
 #include "progress/ProgressWindow.h"
 
+#include "drill/ScoreRecord.h"
+#include "progress/CellReadingTableView.h"
 #include "progress/ExportFiles.h"
 #include "progress/ProgressCharts.h"
 #include "progress/ProgressReport.h"
@@ -7,16 +9,15 @@
 #include "progress/SummaryTable.h"
 #include "progress/TableColumns.h"
 #include "progress/TeacherDialogs.h"
+#include "progress/TeacherLook.h"
 #include "scores/LogNotices.h"
 #include "scores/ScoreLog.h"
 #include "ui/Announcer.h"
-#include "ui/KeyButton.h"
 #include "ui/Labels.h"
 #include "ui/Palette.h"
 #include "ui/ScreenFit.h"
 #include "ui/WindowRole.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -40,7 +41,6 @@ namespace progress {
 
 namespace {
 
-const QColor lightYellow(255, 255, 192);
 constexpr QSize windowSize(1180, 760);
 constexpr int smallestChartHeight = 170;
 constexpr int rowsShownAtLeast = 8;
@@ -48,19 +48,6 @@ constexpr int choiceWidth = 280;
 constexpr double titlePointSize = 18;
 constexpr double textPointSize = 10;
 constexpr double notePointSize = 9;
-constexpr double buttonPointSize = 12;
-
-std::vector<scores::RecordLabel> labelsOf(const std::vector<app::ScoredExercise>& exercises)
-{
-    std::vector<scores::RecordLabel> labels;
-    for (const app::ScoredExercise& exercise : exercises)
-        labels.push_back(exercise.label);
-    return labels;
-}
-
-QString pathText(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
-
-std::filesystem::path pathOf(const QString& file) { return QFile::encodeName(file).toStdString(); }
 
 QString readText(std::size_t rounds, std::size_t unreadable)
 {
@@ -69,17 +56,6 @@ QString readText(std::size_t rounds, std::size_t unreadable)
         return read + QStringLiteral(", alle Zeilen lesbar.");
     return read + QStringLiteral(", ") + linesText(unreadable)
         + QStringLiteral(" nicht lesbar und übersprungen.");
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* button = new ui::KeyButton(caption, parent);
-    button->setObjectName(name);
-    button->setFont(ui::serifFont(buttonPointSize));
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, lightYellow);
-    button->setPalette(palette);
-    return button;
 }
 
 void replaceChart(QChartView& view, QChart* chart)
@@ -113,14 +89,19 @@ std::optional<std::size_t> topicOfChoice(int choice)
     return choice < 0 ? std::optional<std::size_t>(static_cast<std::size_t>(-1 - choice)) : std::nullopt;
 }
 
-const QString levelsExplained = QStringLiteral(
-    "Eine Runde beginnt auf Stufe 1. Jede Seite mit fünf richtigen Antworten hebt die Stufe um eins, "
-    "und die Zeit für die nächste Seite wird kürzer. Läuft die Zeit einer Seite ab oder kommt ein "
-    "Fehler spät auf der Seite, sinkt die Stufe um eins. Wer die Seite auf Stufe 7 schafft, erreicht "
-    "Stufe 8 und hat die Runde geschafft; eine mit Stop beendete Runde zählt mit der Stufe, die sie "
-    "erreicht hat.\n\nEine hohe Stufe heißt also: sicher und schnell gerechnet. „Stufe (Median)“ ist "
-    "der mittlere Wert der Runden im Zeitraum, „Letzte Stufe“ der mittlere Wert der letzten drei "
-    "Runden: eine einzelne schwache Runde nach einer guten Reihe zählt so nicht allein.");
+QString levelsExplained()
+{
+    return QStringLiteral(
+        "Eine Runde beginnt auf Stufe 1. Jede Seite mit fünf richtigen Antworten hebt die Stufe um eins, "
+        "und die Zeit für die nächste Seite wird kürzer. Läuft die Zeit einer Seite ab oder kommt ein "
+        "Fehler spät auf der Seite, sinkt die Stufe um eins. Wer die Seite auf Stufe %1 schafft, erreicht "
+        "Stufe %2 und hat die Runde geschafft; eine mit Stop beendete Runde zählt mit der Stufe, die sie "
+        "erreicht hat.\n\nEine hohe Stufe heißt also: sicher und schnell gerechnet. „Stufe (Median)“ ist "
+        "der mittlere Wert der Runden im Zeitraum, „Letzte Stufe“ der mittlere Wert der letzten drei "
+        "Runden: eine einzelne schwache Runde nach einer guten Reihe zählt so nicht allein.")
+        .arg(drill::finalLevel - 1)
+        .arg(drill::finalLevel);
+}
 
 // A chart that the keyboard reaches, so that a screen reader reads its description, and that
 // shows plainly when it has the focus, as the program's buttons do.
@@ -142,36 +123,6 @@ protected:
         QPainter painter(viewport());
         painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
         painter.drawRect(QRectF(viewport()->rect()).adjusted(2, 2, -2, -2));
-    }
-};
-
-// A table that, on taking the focus, tells screen readers which cell is current, so that they
-// read it with its column's title; Qt tells them only of the table.
-class CellReadingTableView final : public QTableView {
-public:
-    using QTableView::QTableView;
-
-protected:
-    void focusInEvent(QFocusEvent* event) override
-    {
-        QTableView::focusInEvent(event);
-        QTimer::singleShot(0, this, [this] { tellCurrentCell(); });
-    }
-
-private:
-    void tellCurrentCell()
-    {
-        if (!hasFocus() || !currentIndex().isValid())
-            return;
-        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
-        QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
-        QAccessibleInterface* cell
-            = cells ? cells->cellAt(currentIndex().row(), currentIndex().column()) : nullptr;
-        if (!cell)
-            return;
-        QAccessibleEvent focused(this, QAccessible::Focus);
-        focused.setChild(table->indexOfChild(cell));
-        QAccessible::updateAccessibility(&focused);
     }
 };
 
@@ -209,17 +160,14 @@ ProgressWindow::ProgressWindow(const app::ProgressViewRequest& request, TeacherD
     : QWidget(parent, Qt::Window)
     , exercises_(request.exercises)
     , topics_(topicsOf(request.exercises))
-    , parser_(labelsOf(request.exercises))
+    , parser_(recordLabelsOf(request.exercises))
     , dialogs_(dialogs)
     , openClassOverview_(std::move(openClassOverview))
 {
     ui::presentAsWindow(staticMetaObject);
     setObjectName(QStringLiteral("Verlauf"));
     setWindowTitle(QStringLiteral("Verlauf"));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, lightYellow);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    paintTeacherWindow(this);
     announcer_ = new ui::Announcer(this);
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("Inhalt"));
@@ -329,7 +277,7 @@ QWidget* ProgressWindow::buildButtons()
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
     const auto add = [&](const QString& name, const QString& caption, void (ProgressWindow::*action)()) {
-        QPushButton* button = makeButton(buttons, name, caption);
+        QPushButton* button = makeTeacherButton(buttons, name, caption);
         connect(button, &QPushButton::clicked, this, action);
         row->addWidget(button);
         return button;
@@ -350,7 +298,7 @@ QWidget* ProgressWindow::buildButtons()
     };
     row->addStretch();
     QPushButton* away
-        = makeButton(buttons, QStringLiteral("cmdSchliessen"), QStringLiteral("Fenster schließen"));
+        = makeTeacherButton(buttons, QStringLiteral("cmdSchliessen"), QStringLiteral("Fenster schließen"));
     connect(away, &QPushButton::clicked, this, &QWidget::close);
     row->addWidget(away);
     return buttons;
@@ -393,7 +341,7 @@ void ProgressWindow::showLog(const std::filesystem::path& log)
             });
 
     // A long path loses its middle on screen; the tooltip, the screen reader and the report have it whole.
-    const QString fileText = QStringLiteral("Datei: ") + pathText(log);
+    const QString fileText = QStringLiteral("Datei: ") + shownPath(log);
     fileLabel_->setFullText(fileText);
     fileLabel_->setToolTip(fileText);
     fileLabel_->setAccessibleName(fileText);
@@ -529,7 +477,7 @@ void ProgressWindow::chooseExerciseOfRow(const QModelIndex& index)
 QString ProgressWindow::pupilName() const
 {
     const std::filesystem::path folder = log_.parent_path().filename();
-    return folder.empty() ? pathText(log_.filename()) : pathText(folder);
+    return folder.empty() ? shownPath(log_.filename()) : shownPath(folder);
 }
 
 Report ProgressWindow::report()
@@ -560,7 +508,7 @@ Report ProgressWindow::report()
 
 void ProgressWindow::savePdf(const QString& file) { saveReportAsPdf(report(), file, dialogs_, this); }
 
-void ProgressWindow::explainLevels() { dialogs_.inform(this, levelsExplained); }
+void ProgressWindow::explainLevels() { dialogs_.inform(this, levelsExplained()); }
 
 void ProgressWindow::openClass()
 {
@@ -570,7 +518,7 @@ void ProgressWindow::openClass()
 
 void ProgressWindow::openOtherLog()
 {
-    const QString file = dialogs_.chooseLog(this, pathText(log_.parent_path()));
+    const QString file = dialogs_.chooseLog(this, shownPath(log_.parent_path()));
     if (file.isEmpty())
         return;
     const QFileInfo chosen(file);
@@ -578,7 +526,7 @@ void ProgressWindow::openOtherLog()
         dialogs_.inform(this, QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(file));
         return;
     }
-    showLog(pathOf(file));
+    showLog(pathOfFile(file));
 }
 
 void ProgressWindow::chooseAndSaveCsv()

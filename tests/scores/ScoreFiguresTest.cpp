@@ -312,14 +312,17 @@ struct ChangeCase {
 TEST(ScoreFiguresComparison, TellsWhichWayEachFigureWent)
 {
     const ChangeCase cases[] = {
-        { "nothingNow", { 0, 0, 0, {} }, { 3, 5, 10, {} }, Change::Unknown, Change::Unknown },
-        { "nothingBefore", { 2, 5, 10, {} }, { 0, 0, 0, {} }, Change::Unknown, Change::Unknown },
-        { "theSame", { 2, 5, 10, {} }, { 7, 5, 10, {} }, Change::Same, Change::Same },
-        { "theSameButForRounding", { 2, 5, 100.0 / 3, {} }, { 2, 5, 100.0 / 3 + 1e-12, {} }, Change::Same,
-            Change::Same },
-        { "higherLevelFewerErrors", { 2, 6, 8, {} }, { 2, 5.5, 10, {} }, Change::Better, Change::Better },
-        { "lowerLevelMoreErrors", { 2, 4.5, 12, {} }, { 2, 5, 10, {} }, Change::Worse, Change::Worse },
-        { "higherLevelMoreErrors", { 2, 7, 12, {} }, { 2, 5, 10, {} }, Change::Better, Change::Worse },
+        { "nothingNow", { 0, 0, 0, {}, {} }, { 3, 5, 10, {}, {} }, Change::Unknown, Change::Unknown },
+        { "nothingBefore", { 2, 5, 10, {}, {} }, { 0, 0, 0, {}, {} }, Change::Unknown, Change::Unknown },
+        { "theSame", { 2, 5, 10, {}, {} }, { 7, 5, 10, {}, {} }, Change::Same, Change::Same },
+        { "theSameButForRounding", { 2, 5, 100.0 / 3, {}, {} }, { 2, 5, 100.0 / 3 + 1e-12, {}, {} },
+            Change::Same, Change::Same },
+        { "higherLevelFewerErrors", { 2, 6, 8, {}, {} }, { 2, 5.5, 10, {}, {} }, Change::Better,
+            Change::Better },
+        { "lowerLevelMoreErrors", { 2, 4.5, 12, {}, {} }, { 2, 5, 10, {}, {} }, Change::Worse,
+            Change::Worse },
+        { "higherLevelMoreErrors", { 2, 7, 12, {}, {} }, { 2, 5, 10, {}, {} }, Change::Better,
+            Change::Worse },
     };
     for (const ChangeCase& change : cases) {
         SCOPED_TRACE(change.name);
