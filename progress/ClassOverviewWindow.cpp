@@ -20,8 +20,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -37,8 +35,6 @@ constexpr double tablePointSize = 9;
 constexpr int rowsAlwaysShown = 8;
 constexpr int unreadableLinesShown = 3;
 constexpr QSize preferredSize(1180, 700);
-// What a window manager's frame and title bar take around a window, generously.
-constexpr QSize windowDecoration(16, 48);
 
 // The folder's own name, also where it is given with a slash at the end or as ".".
 QString folderName(const std::filesystem::path& folder)
@@ -60,25 +56,20 @@ QString oneLine(const std::string& notice)
 ClassOverviewWindow::ClassOverviewWindow(const std::filesystem::path& classFolder,
     std::vector<app::ScoredExercise> exercises, QDate today, TeacherDialogs& dialogs, OpenPupil openPupil,
     QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : TeacherWindow(QStringLiteral("Klassenübersicht"), dialogs, today, parent)
     , topics_(topicsOf(exercises))
     , parser_(recordLabelsOf(exercises))
-    , today_(today)
-    , dialogs_(dialogs)
     , openPupil_(std::move(openPupil))
     , classFolder_(classFolder)
     , table_(topics_.names)
 {
     ui::presentAsWindow(staticMetaObject);
-    setObjectName(QStringLiteral("Klassenübersicht"));
-    setWindowTitle(QStringLiteral("Klassenübersicht"));
-    paintTeacherWindow(this);
 
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("Inhalt"));
     auto* column = new QVBoxLayout(content);
     column->addWidget(buildHeading());
-    chooser_ = new PeriodChooser(today_, PeriodChoice::LastFourWeeks, this);
+    chooser_ = new PeriodChooser(today, PeriodChoice::LastFourWeeks, this);
     connect(chooser_, &PeriodChooser::periodChanged, this, &ClassOverviewWindow::readClass);
     auto* periodRow = new QHBoxLayout;
     periodRow->addWidget(chooser_);
@@ -89,36 +80,10 @@ ClassOverviewWindow::ClassOverviewWindow(const std::filesystem::path& classFolde
     column->addWidget(buildUnreadableList());
     column->addWidget(buildButtons());
     showClass(classFolder);
-    fitOnScreen(content);
+    setContent(content, preferredSize);
 }
 
 ClassOverviewWindow::~ClassOverviewWindow() = default;
-
-// The window can be made as small as its content allows, eight rows of the table among it, but
-// never larger than the screen: where the screen is too small (or scaled up), the content scrolls,
-// following the focus.
-void ClassOverviewWindow::fitOnScreen(QWidget* content)
-{
-    ui::keepWindowMargins(content, this);
-    auto* scrolled = new QScrollArea(this);
-    scrolled->setObjectName(QStringLiteral("Bildlauf"));
-    scrolled->setFrameShape(QFrame::NoFrame);
-    scrolled->setFocusPolicy(Qt::NoFocus);
-    scrolled->setWidgetResizable(true);
-    scrolled->setWidget(content);
-    paintTeacherWindow(scrolled->viewport());
-    connect(qApp, &QApplication::focusChanged, scrolled, [scrolled, content](QWidget*, QWidget* now) {
-        if (now && content->isAncestorOf(now))
-            scrolled->ensureWidgetVisible(now);
-    });
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(scrolled);
-
-    const QSize screenRoom = screen() ? screen()->availableSize() - windowDecoration : preferredSize;
-    setMinimumSize(content->minimumSizeHint().boundedTo(screenRoom));
-    resize(preferredSize.boundedTo(screenRoom).expandedTo(minimumSize()));
-}
 
 QWidget* ClassOverviewWindow::buildHeading()
 {
@@ -207,7 +172,7 @@ QWidget* ClassOverviewWindow::buildButtons()
     connect(other, &QPushButton::clicked, this, &ClassOverviewWindow::openOtherClass);
     connect(csv, &QPushButton::clicked, this, &ClassOverviewWindow::chooseAndSaveCsv);
     connect(pdf, &QPushButton::clicked, this, &ClassOverviewWindow::chooseAndSavePdf);
-    connect(print, &QPushButton::clicked, this, &ClassOverviewWindow::printClass);
+    connect(print, &QPushButton::clicked, this, &ClassOverviewWindow::print);
     connect(away, &QPushButton::clicked, this, &QWidget::close);
     for (QPushButton* button : { other, csv, pdf, print })
         row->addWidget(button);
@@ -228,7 +193,7 @@ void ClassOverviewWindow::showClass(const std::filesystem::path& classFolder)
 
 scores::ClassOverview ClassOverviewWindow::readForPeriod(const scores::Period& period) const
 {
-    return scores::readClassOverview(classFolder_, parser_, topics_.map, period, calendarDate(today_));
+    return scores::readClassOverview(classFolder_, parser_, topics_.map, period, calendarDate(today()));
 }
 
 // Reads every pupil's log for the period chosen; the pupil looked at stays the current row.
@@ -305,17 +270,16 @@ std::vector<QStringList> ClassOverviewWindow::rowsAsShown(const std::vector<int>
     return rows;
 }
 
-QString ClassOverviewWindow::title() const
-{
-    return QStringLiteral("Klassenübersicht ") + folderName(classFolder_);
-}
-
-void ClassOverviewWindow::saveCsv(const QString& file)
+std::vector<QStringList> ClassOverviewWindow::tableAsShown() const
 {
     std::vector<int> columns(static_cast<std::size_t>(table_.columnCount()));
     std::iota(columns.begin(), columns.end(), 0);
-    if (!progress::saveCsv(file, rowsAsShown(columns)))
-        dialogs_.inform(this, QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(file));
+    return rowsAsShown(columns);
+}
+
+QString ClassOverviewWindow::exportTitle() const
+{
+    return QStringLiteral("Klassenübersicht ") + folderName(classFolder_);
 }
 
 // 22 columns do not fit on a page: the marks come first, then each topic on its own, every part
@@ -323,9 +287,9 @@ void ClassOverviewWindow::saveCsv(const QString& file)
 Report ClassOverviewWindow::report() const
 {
     Report report;
-    report.title = title();
+    report.title = exportTitle();
     report.notes = { QStringLiteral("Zeitraum: ") + chooser_->periodText(),
-        QStringLiteral("Erstellt am ") + dateText(calendarDate(today_)),
+        QStringLiteral("Erstellt am ") + dateText(calendarDate(today())),
         QStringLiteral("Ordner: ") + shownPath(classFolder_) };
     // Whom the paper leaves out; the window says why.
     if (!unreadableNames_.isEmpty())
@@ -352,41 +316,11 @@ Report ClassOverviewWindow::report() const
     return report;
 }
 
-void ClassOverviewWindow::savePdf(const QString& file) { saveReportAsPdf(report(), file, dialogs_, this); }
-
 void ClassOverviewWindow::openOtherClass()
 {
-    const QString folder = dialogs_.chooseClassFolder(this, shownPath(classFolder_.parent_path()));
+    const QString folder = dialogs().chooseClassFolder(this, shownPath(classFolder_.parent_path()));
     if (!folder.isEmpty())
         showClass(pathOfFile(folder));
-}
-
-void ClassOverviewWindow::chooseAndSaveCsv()
-{
-    const QString file = dialogs_.chooseFileToSave(
-        this, suggestedExportFile(title(), today_, QStringLiteral("csv")), SavedFileKind::Csv);
-    if (!file.isEmpty())
-        saveCsv(file);
-}
-
-void ClassOverviewWindow::chooseAndSavePdf()
-{
-    const QString file = dialogs_.chooseFileToSave(
-        this, suggestedExportFile(title(), today_, QStringLiteral("pdf")), SavedFileKind::Pdf);
-    if (!file.isEmpty())
-        savePdf(file);
-}
-
-void ClassOverviewWindow::printClass() { printReport(report(), dialogs_, this); }
-
-void ClassOverviewWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 // Enter on the table opens the current pupil, as a double click does.

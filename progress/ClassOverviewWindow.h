@@ -3,6 +3,7 @@
 #include "app/ProgressViewPlugin.h"
 #include "progress/ClassTable.h"
 #include "progress/PeriodChooser.h"
+#include "progress/TeacherWindow.h"
 #include "progress/Topics.h"
 #include "scores/ClassOverview.h"
 #include "scores/ScoreRecordParser.h"
@@ -28,7 +29,7 @@ struct Report;
 // of a class folder, a group of columns per topic for the period chosen, the marks in words; a
 // double click or Enter opens the pupil's own view for the same period. It reads the logs only,
 // asks scores:: for every figure and shows what it is given.
-class ClassOverviewWindow final : public QWidget {
+class ClassOverviewWindow final : public TeacherWindow {
     Q_OBJECT
 public:
     // Opens the pupil's view on `log` for the period the overview shows, beside the overview.
@@ -41,17 +42,15 @@ public:
 
     // Reads the class folder for the period chosen and shows it; nothing is written.
     void showClass(const std::filesystem::path& classFolder);
-    // The table as it is shown, sorted as it is, in a CSV file or on A4 landscape pages.
-    void saveCsv(const QString& file);
-    void savePdf(const QString& file);
-    Report report() const;
+    // The table in the order shown, a topic at a time.
+    Report report() const override;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    std::vector<QStringList> tableAsShown() const override;
+    QString exportTitle() const override;
 
 private:
-    void fitOnScreen(QWidget* content);
     QWidget* buildHeading();
     void buildTable();
     QWidget* buildUnreadableList();
@@ -61,16 +60,10 @@ private:
     void listUnreadable(const scores::ClassOverview& overview);
     void openPupilOf(const QModelIndex& index);
     std::vector<QStringList> rowsAsShown(const std::vector<int>& columns) const;
-    QString title() const;
     void openOtherClass();
-    void chooseAndSaveCsv();
-    void chooseAndSavePdf();
-    void printClass();
 
     TopicList topics_;
     scores::ScoreRecordParser parser_;
-    QDate today_;
-    TeacherDialogs& dialogs_;
     OpenPupil openPupil_;
     std::filesystem::path classFolder_;
     ClassTable table_;

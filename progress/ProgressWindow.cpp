@@ -18,7 +18,6 @@
 #include "ui/ScreenFit.h"
 #include "ui/WindowRole.h"
 
-#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -27,11 +26,8 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
-#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTimer>
@@ -63,23 +59,6 @@ void replaceChart(QChartView& view, QChart* chart)
     QChart* previous = view.chart();
     view.setChart(chart);
     delete previous;
-}
-
-// The content in a scroll area that takes the window's size and follows the focus, so that a
-// window smaller than its parts (a small screen, a large scale factor) still reaches them all.
-QScrollArea* scrolledWhenSmall(QWidget* content)
-{
-    auto* scrolled = new QScrollArea;
-    scrolled->setObjectName(QStringLiteral("Bildlauf"));
-    scrolled->setFrameShape(QFrame::NoFrame);
-    scrolled->setFocusPolicy(Qt::NoFocus);
-    scrolled->setWidgetResizable(true);
-    scrolled->setWidget(content);
-    QObject::connect(qApp, &QApplication::focusChanged, scrolled, [scrolled](QWidget*, QWidget* now) {
-        if (now && scrolled->widget()->isAncestorOf(now))
-            scrolled->ensureWidgetVisible(now);
-    });
-    return scrolled;
 }
 
 // A choice of the list: an exercise by its index, or a topic.
@@ -157,28 +136,20 @@ private:
 
 ProgressWindow::ProgressWindow(const app::ProgressViewRequest& request, TeacherDialogs& dialogs,
     OpenClassOverview openClassOverview, QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : TeacherWindow(QStringLiteral("Verlauf"), dialogs, request.today, parent)
     , exercises_(request.exercises)
     , topics_(topicsOf(request.exercises))
     , parser_(recordLabelsOf(request.exercises))
-    , dialogs_(dialogs)
     , openClassOverview_(std::move(openClassOverview))
 {
     ui::presentAsWindow(staticMetaObject);
-    setObjectName(QStringLiteral("Verlauf"));
-    setWindowTitle(QStringLiteral("Verlauf"));
-    paintTeacherWindow(this);
     announcer_ = new ui::Announcer(this);
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("Inhalt"));
     buildWindow(content, request.today);
     connect(period_, &PeriodChooser::periodChanged, this, &ProgressWindow::showPeriod);
     showLog(request.log);
-    // The window takes any size; below the size its parts need, they scroll.
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(scrolledWhenSmall(content));
-    resize(windowSize.boundedTo(screen()->availableSize()));
+    setContent(content, windowSize);
 }
 
 ProgressWindow::~ProgressWindow() = default;
@@ -320,7 +291,7 @@ void ProgressWindow::showLog(const std::filesystem::path& log)
     // log held locked by a copy that stopped shows what could be read and says why.
     const scores::ParsedHistory history = scores::readParsedHistory(log, parser_);
     if (history.failure)
-        dialogs_.inform(this, QString::fromStdString(scores::unreadableNotice(*history.failure, log)));
+        dialogs().inform(this, QString::fromStdString(scores::unreadableNotice(*history.failure, log)));
     const scores::ParsedLog& parsed = history.log;
     series_ = scores::seriesOf(parsed.records);
     roundsOfExercise_.assign(exercises_.size(), {});
@@ -480,14 +451,18 @@ QString ProgressWindow::pupilName() const
     return folder.empty() ? shownPath(log_.filename()) : shownPath(folder);
 }
 
-Report ProgressWindow::report()
+std::vector<QStringList> ProgressWindow::tableAsShown() const { return table_.cells(); }
+
+QString ProgressWindow::exportTitle() const { return QStringLiteral("Verlauf ") + pupilName(); }
+
+Report ProgressWindow::report() const
 {
     Report report;
-    report.title = QStringLiteral("Verlauf ") + pupilName();
+    report.title = exportTitle();
     report.notes = { QStringLiteral("Zeitraum: ") + period_->periodText() + QStringLiteral(", ")
             + comparedLabel_->text(),
-        QStringLiteral("Erstellt am ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
-        fileLabel_->accessibleName(), readLabel_->text() };
+        QStringLiteral("Erstellt am ") + dateText(calendarDate(today())), fileLabel_->accessibleName(),
+        readLabel_->text() };
     ReportSection& summary = report.sections.emplace_back();
     summary.heading = tableView_->accessibleName();
     std::vector<QStringList> cells = table_.cells();
@@ -506,9 +481,7 @@ Report ProgressWindow::report()
     return report;
 }
 
-void ProgressWindow::savePdf(const QString& file) { saveReportAsPdf(report(), file, dialogs_, this); }
-
-void ProgressWindow::explainLevels() { dialogs_.inform(this, levelsExplained()); }
+void ProgressWindow::explainLevels() { dialogs().inform(this, levelsExplained()); }
 
 void ProgressWindow::openClass()
 {
@@ -518,47 +491,15 @@ void ProgressWindow::openClass()
 
 void ProgressWindow::openOtherLog()
 {
-    const QString file = dialogs_.chooseLog(this, shownPath(log_.parent_path()));
+    const QString file = dialogs().chooseLog(this, shownPath(log_.parent_path()));
     if (file.isEmpty())
         return;
     const QFileInfo chosen(file);
     if (!chosen.isFile() || !chosen.isReadable()) {
-        dialogs_.inform(this, QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(file));
+        dialogs().inform(this, QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(file));
         return;
     }
     showLog(pathOfFile(file));
-}
-
-void ProgressWindow::chooseAndSaveCsv()
-{
-    const QString file = dialogs_.chooseFileToSave(this,
-        suggestedExportFile(
-            QStringLiteral("Verlauf ") + pupilName(), period_->today(), QStringLiteral("csv")),
-        SavedFileKind::Csv);
-    if (!file.isEmpty() && !saveCsv(file, table_.cells()))
-        dialogs_.inform(this, QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(file));
-}
-
-void ProgressWindow::chooseAndSavePdf()
-{
-    const QString file = dialogs_.chooseFileToSave(this,
-        suggestedExportFile(
-            QStringLiteral("Verlauf ") + pupilName(), period_->today(), QStringLiteral("pdf")),
-        SavedFileKind::Pdf);
-    if (!file.isEmpty())
-        savePdf(file);
-}
-
-void ProgressWindow::print() { printReport(report(), dialogs_, this); }
-
-void ProgressWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace progress

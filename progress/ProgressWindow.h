@@ -3,6 +3,7 @@
 #include "app/ProgressViewPlugin.h"
 #include "progress/PeriodChooser.h"
 #include "progress/SummaryTable.h"
+#include "progress/TeacherWindow.h"
 #include "progress/Topics.h"
 #include "scores/ScoreHistory.h"
 #include "scores/ScoreRecordParser.h"
@@ -39,7 +40,7 @@ using OpenClassOverview = std::function<void(const std::filesystem::path& startF
 // errors and time per task, by week or round by round, a table that compares every exercise and
 // difficulty with the period before, and the teacher's functions: another log, the class,
 // CSV, PDF, a printout.
-class ProgressWindow final : public QWidget {
+class ProgressWindow final : public TeacherWindow {
     Q_OBJECT
 public:
     ProgressWindow(const app::ProgressViewRequest& request, TeacherDialogs& dialogs,
@@ -50,12 +51,13 @@ public:
     void showLog(const std::filesystem::path& log);
     // Shows another view's period.
     void choosePeriod(PeriodChoice choice, const scores::Period& period);
-    // Every exercise with rounds in the period, charts and table, in one PDF on A4 pages.
-    void savePdf(const QString& file);
+    // The table, then every exercise with rounds in the period with its charts.
+    Report report() const override;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    std::vector<QStringList> tableAsShown() const override;
+    QString exportTitle() const override;
 
 private:
     void buildWindow(QWidget* content, QDate today);
@@ -70,19 +72,14 @@ private:
     void chooseExerciseOfRow(const QModelIndex& index);
     ChartData chartDataOf(int choiceIndex) const;
     ChartData chartDataOfExercise(std::size_t exercise) const;
-    Report report();
     QString pupilName() const;
     void explainLevels();
     void openClass();
     void openOtherLog();
-    void chooseAndSaveCsv();
-    void chooseAndSavePdf();
-    void print();
 
     std::vector<app::ScoredExercise> exercises_;
     TopicList topics_;
     scores::ScoreRecordParser parser_;
-    TeacherDialogs& dialogs_;
     OpenClassOverview openClassOverview_;
     std::filesystem::path log_;
     std::vector<scores::RoundSeries> series_; // by exercise and difficulty
