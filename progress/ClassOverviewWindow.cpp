@@ -155,30 +155,8 @@ QWidget* ClassOverviewWindow::buildUnreadableList()
 
 QWidget* ClassOverviewWindow::buildButtons()
 {
-    auto* buttons = new QWidget(this);
-    buttons->setObjectName(QStringLiteral("Knoepfe"));
-    auto* row = new QHBoxLayout(buttons);
-    row->setContentsMargins(0, 0, 0, 0);
-    QPushButton* other = makeTeacherButton(
-        buttons, QStringLiteral("cmdKlasseOeffnen"), QStringLiteral("Andere Klasse öffnen …"));
-    QPushButton* csv
-        = makeTeacherButton(buttons, QStringLiteral("cmdCsv"), QStringLiteral("Als CSV speichern …"));
-    QPushButton* pdf
-        = makeTeacherButton(buttons, QStringLiteral("cmdPdf"), QStringLiteral("Als PDF speichern …"));
-    QPushButton* print
-        = makeTeacherButton(buttons, QStringLiteral("cmdDrucken"), QStringLiteral("Drucken …"));
-    QPushButton* away
-        = makeTeacherButton(buttons, QStringLiteral("cmdSchliessen"), QStringLiteral("Fenster schließen"));
-    connect(other, &QPushButton::clicked, this, &ClassOverviewWindow::openOtherClass);
-    connect(csv, &QPushButton::clicked, this, &ClassOverviewWindow::chooseAndSaveCsv);
-    connect(pdf, &QPushButton::clicked, this, &ClassOverviewWindow::chooseAndSavePdf);
-    connect(print, &QPushButton::clicked, this, &ClassOverviewWindow::print);
-    connect(away, &QPushButton::clicked, this, &QWidget::close);
-    for (QPushButton* button : { other, csv, pdf, print })
-        row->addWidget(button);
-    row->addStretch();
-    row->addWidget(away);
-    return buttons;
+    return buildButtonRow({ { QStringLiteral("cmdKlasseOeffnen"), QStringLiteral("Andere Klasse öffnen …"),
+        [this] { openOtherClass(); } } });
 }
 
 void ClassOverviewWindow::showClass(const std::filesystem::path& classFolder)

@@ -243,35 +243,15 @@ QWidget* ProgressWindow::buildHeading()
 
 QWidget* ProgressWindow::buildButtons()
 {
-    auto* buttons = new QWidget(this);
-    buttons->setObjectName(QStringLiteral("Knoepfe"));
-    auto* row = new QHBoxLayout(buttons);
-    row->setContentsMargins(0, 0, 0, 0);
-    const auto add = [&](const QString& name, const QString& caption, void (ProgressWindow::*action)()) {
-        QPushButton* button = makeTeacherButton(buttons, name, caption);
-        connect(button, &QPushButton::clicked, this, action);
-        row->addWidget(button);
-        return button;
-    };
-    add(QStringLiteral("cmdStufen"), QStringLiteral("Was bedeuten die Stufen?"),
-        &ProgressWindow::explainLevels);
-    QPushButton* classButton = add(
-        QStringLiteral("cmdKlasseOeffnen"), QStringLiteral("Klasse öffnen …"), &ProgressWindow::openClass);
-    classButton->setEnabled(static_cast<bool>(openClassOverview_));
-    add(QStringLiteral("cmdAndereDatei"), QStringLiteral("Andere Datei öffnen …"),
-        &ProgressWindow::openOtherLog);
-    exportButtons_ = {
-        add(QStringLiteral("cmdCsv"), QStringLiteral("Als CSV speichern …"),
-            &ProgressWindow::chooseAndSaveCsv),
-        add(QStringLiteral("cmdPdf"), QStringLiteral("Als PDF speichern …"),
-            &ProgressWindow::chooseAndSavePdf),
-        add(QStringLiteral("cmdDrucken"), QStringLiteral("Drucken …"), &ProgressWindow::print),
-    };
-    row->addStretch();
-    QPushButton* away
-        = makeTeacherButton(buttons, QStringLiteral("cmdSchliessen"), QStringLiteral("Fenster schließen"));
-    connect(away, &QPushButton::clicked, this, &QWidget::close);
-    row->addWidget(away);
+    QWidget* buttons = buildButtonRow({
+        { QStringLiteral("cmdStufen"), QStringLiteral("Was bedeuten die Stufen?"),
+            [this] { explainLevels(); } },
+        { QStringLiteral("cmdKlasseOeffnen"), QStringLiteral("Klasse öffnen …"), [this] { openClass(); } },
+        { QStringLiteral("cmdAndereDatei"), QStringLiteral("Andere Datei öffnen …"),
+            [this] { openOtherLog(); } },
+    });
+    buttons->findChild<QPushButton*>(QStringLiteral("cmdKlasseOeffnen"))
+        ->setEnabled(static_cast<bool>(openClassOverview_));
     return buttons;
 }
 
@@ -353,7 +333,7 @@ void ProgressWindow::fillChoice()
     choice_->setCurrentIndex(kept >= 0 ? kept : firstExercise);
     const bool anyRounds = choice_->count() > 0;
     choice_->setEnabled(anyRounds);
-    for (QPushButton* button : exportButtons_)
+    for (QPushButton* button : exportButtons())
         button->setEnabled(anyRounds);
 }
 

@@ -94,7 +94,6 @@ private:
     QChartView* levelView_ = nullptr;
     QChartView* perTaskView_ = nullptr;
     QTableView* tableView_ = nullptr;
-    std::vector<QPushButton*> exportButtons_;
     ui::Announcer* announcer_ = nullptr;
 };
 

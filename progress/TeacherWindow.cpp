@@ -7,7 +7,9 @@
 #include "ui/WindowRole.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -50,6 +52,32 @@ void TeacherWindow::setContent(QWidget* content, QSize preferred)
     const QSize screenRoom = screen() ? screen()->availableSize() - windowDecoration : preferred;
     setMinimumSize(content->minimumSizeHint().boundedTo(screenRoom));
     resize(preferred.boundedTo(screenRoom).expandedTo(minimumSize()));
+}
+
+QWidget* TeacherWindow::buildButtonRow(const std::vector<Button>& own)
+{
+    auto* buttons = new QWidget(this);
+    buttons->setObjectName(QStringLiteral("Knoepfe"));
+    auto* row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    const auto add = [&](const Button& button) {
+        QPushButton* made = makeTeacherButton(buttons, button.name, button.caption);
+        connect(made, &QPushButton::clicked, this, button.action);
+        row->addWidget(made);
+        return made;
+    };
+    for (const Button& button : own)
+        add(button);
+    exportButtons_ = {
+        add({ QStringLiteral("cmdCsv"), QStringLiteral("Als CSV speichern …"),
+            [this] { chooseAndSaveCsv(); } }),
+        add({ QStringLiteral("cmdPdf"), QStringLiteral("Als PDF speichern …"),
+            [this] { chooseAndSavePdf(); } }),
+        add({ QStringLiteral("cmdDrucken"), QStringLiteral("Drucken …"), [this] { print(); } }),
+    };
+    row->addStretch();
+    add({ QStringLiteral("cmdSchliessen"), QStringLiteral("Fenster schließen"), [this] { close(); } });
+    return buttons;
 }
 
 void TeacherWindow::saveCsv(const QString& file)

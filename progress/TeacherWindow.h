@@ -6,7 +6,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
+
+class QPushButton;
 
 namespace progress {
 
@@ -33,6 +36,18 @@ protected:
     // scrolls, following the focus.
     void setContent(QWidget* content, QSize preferred);
 
+    // A button of the window's own, before those it shares with the other teacher's windows.
+    struct Button {
+        QString name;
+        QString caption;
+        std::function<void()> action;
+    };
+    // The window's row of buttons: its own, then saving as CSV and as PDF and printing, and at
+    // the far end closing the window.
+    QWidget* buildButtonRow(const std::vector<Button>& own);
+    // The buttons that save or print, for a window to disable while there is nothing to save.
+    const std::vector<QPushButton*>& exportButtons() const { return exportButtons_; }
+
     // The table as shown, its header first.
     virtual std::vector<QStringList> tableAsShown() const = 0;
     // What the saved files are named after: "Verlauf Anna", "Klassenübersicht Klasse 7b".
@@ -49,6 +64,7 @@ protected:
 private:
     TeacherDialogs& dialogs_;
     QDate today_;
+    std::vector<QPushButton*> exportButtons_;
 };
 
 } // namespace progress
