@@ -42,7 +42,7 @@ void openClassOverview(benchmark::State& state)
     int rows = 0;
     for (auto _ : state) {
         auto window = std::make_unique<progress::ClassOverviewWindow>(
-            sample.folder(), exercises, today, dialogs, [](auto&&...) {});
+            sample.folder(), exercises, today, dialogs, progress::ClassOverviewWindow::OpenPupil());
         window->show();
         benchmark::DoNotOptimize(window->grab());
         state.PauseTiming();

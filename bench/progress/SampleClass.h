@@ -56,10 +56,14 @@ inline void writeSamplePupil(
 }
 
 class SampleClass {
+    static std::string folderName(int pupils)
+    {
+        return "class-overview-bench-" + std::to_string(::getpid()) + "-" + std::to_string(pupils);
+    }
+
 public:
     explicit SampleClass(int pupils)
-        : folder_(std::filesystem::temp_directory_path()
-            / ("class-overview-bench-" + std::to_string(::getpid()) + "-" + std::to_string(pupils)))
+        : folder_(std::filesystem::temp_directory_path() / folderName(pupils))
     {
         const std::vector<scores::RecordLabel> labels = testing_support::programRecordLabels();
         for (int pupil = 0; pupil < pupils; ++pupil) {
