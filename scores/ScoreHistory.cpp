@@ -32,25 +32,6 @@ std::vector<RoundSeries> seriesOf(const std::vector<ParsedRecord>& records)
     return series;
 }
 
-SeriesSummary summarize(const RoundSeries& series)
-{
-    const std::span<const ParsedRecord> rounds(series.rounds);
-    if (rounds.empty())
-        return {};
-    const std::size_t compared = std::min(roundsCompared, rounds.size());
-    const auto bestRound = std::max_element(rounds.begin(), rounds.end(),
-        [](const ParsedRecord& left, const ParsedRecord& right) { return left.level < right.level; });
-    return {
-        .rounds = rounds.size(),
-        .firstDate = rounds.front().date,
-        .latestDate = rounds.back().date,
-        .bestLevel = bestRound->level,
-        .latestLevel = rounds.back().level,
-        .errorsPer100TasksFirst = errorsPer100Tasks(rounds.first(compared)),
-        .errorsPer100TasksLast = errorsPer100Tasks(rounds.last(compared)),
-    };
-}
-
 double errorsPer100Tasks(std::span<const ParsedRecord> rounds)
 {
     long long tasks = 0;
@@ -60,15 +41,6 @@ double errorsPer100Tasks(std::span<const ParsedRecord> rounds)
         errors += round.errors;
     }
     return tasks > 0 ? 100.0 * static_cast<double>(errors) / static_cast<double>(tasks) : 0.0;
-}
-
-double errorsPerTask(const ParsedRecord& round) { return static_cast<double>(round.errors) / round.tasks; }
-
-std::optional<double> secondsPerTask(const ParsedRecord& round)
-{
-    if (round.duration() < 0)
-        return std::nullopt;
-    return static_cast<double>(round.duration()) / round.tasks;
 }
 
 } // namespace scores
