@@ -2,6 +2,7 @@
 #include "NamedChild.h"
 #include "ScoreLogText.h"
 #include "ScriptedTeacherDialogs.h"
+#include "WindowFakes.h"
 #include "app/ScoredExercises.h"
 #include "drill/ScoreRecord.h"
 #include "progress/SummaryTable.h"
@@ -732,6 +733,20 @@ TEST_F(ProgressWindowTest, TheTableHasACurrentCellToBeReadFrom)
     const QModelIndex current = child<QTableView>("tblUebersicht")->currentIndex();
     ASSERT_TRUE(current.isValid());
     EXPECT_EQ(current.data().toString(), addieren);
+}
+
+// On a small screen, or at a large scale, the window fits the screen and its parts scroll into view.
+TEST_F(ProgressWindowTest, ShowsEverythingOnTheScreenItOpensOn)
+{
+    writeLog("score.txt", handMadeLog());
+    openOn("score.txt");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get())); // laid out
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_LE(window->frameGeometry().width(), screen.width());
+    EXPECT_LE(window->frameGeometry().height(), screen.height());
+    for (const char* name : { "lblTitel", "cmbUebung", "cmbZeitraum", "dtpBis", "chartStufen",
+             "chartFehlerZeit", "cmdStufen", "cmdDrucken", "cmdSchliessen" })
+        EXPECT_TRUE(testing_support::canBeShownWhole(child<QWidget>(QString::fromLatin1(name)))) << name;
 }
 
 TEST_F(ProgressWindowTest, TakesAnySizeAndShowsAtLeastEightRows)
