@@ -93,6 +93,14 @@ public:
         setRenderHint(QPainter::Antialiasing);
     }
 
+    // The whole chart is where the keyboard is: a scroll area that follows the focus then brings
+    // all of it into view, not the scene's empty cursor at its top.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override
+    {
+        return query == Qt::ImCursorRectangle ? QWidget::inputMethodQuery(query)
+                                              : QChartView::inputMethodQuery(query);
+    }
+
 protected:
     void paintEvent(QPaintEvent* event) override
     {
