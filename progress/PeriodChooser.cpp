@@ -123,9 +123,7 @@ scores::Period PeriodChooser::periodOf(PeriodChoice choice) const
     case PeriodChoice::SchoolHalfYear:
         return scores::schoolHalfYear(today);
     case PeriodChoice::Everything:
-        if (!roundDays_)
-            return { today, today };
-        return { std::min(roundDays_->from, today), std::max(roundDays_->to, today) };
+        return scores::wholeHistory(roundDays_, today);
     case PeriodChoice::Custom:
         break;
     }

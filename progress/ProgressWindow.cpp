@@ -288,9 +288,7 @@ void ProgressWindow::showLog(const std::filesystem::path& log)
         std::vector<scores::ParsedRecord>& rounds = roundsOfExercise_[series.exercise];
         rounds.insert(rounds.end(), series.rounds.begin(), series.rounds.end());
         const scores::Period days { series.rounds.front().date, series.rounds.back().date };
-        roundDays = roundDays
-            ? scores::Period { std::min(roundDays->from, days.from), std::max(roundDays->to, days.to) }
-            : days;
+        roundDays = scores::spanning(roundDays, days);
     }
     // The difficulties of an exercise stand together, each by date: one order by date for all.
     for (std::vector<scores::ParsedRecord>& rounds : roundsOfExercise_)

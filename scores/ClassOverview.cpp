@@ -77,14 +77,6 @@ std::vector<std::vector<ParsedRecord>> roundsByTopic(
     return byTopic;
 }
 
-// The days of both periods and those between them.
-Period spanning(const std::optional<Period>& days, const Period& more)
-{
-    if (!days)
-        return more;
-    return { std::min(days->from, more.from), std::max(days->to, more.to) };
-}
-
 std::optional<int> daysSince(const std::vector<ParsedRecord>& rounds, const CalendarDate& today)
 {
     if (rounds.empty())

@@ -51,7 +51,8 @@ std::vector<int> levelsOf(std::span<const ParsedRecord> rounds)
     return levels;
 }
 
-// Over the rounds whose time is known (see secondsPerTask of one round).
+// Over the rounds whose time is known: older copies wrote a round across midnight with a time
+// below zero.
 std::optional<double> secondsPerTaskOf(std::span<const ParsedRecord> rounds)
 {
     long long seconds = 0;
@@ -131,11 +132,16 @@ Period schoolHalfYear(const CalendarDate& today)
     return { { startYear, 8, 1 }, { startYear + 1, 1, 31 } };
 }
 
-Period wholeHistory(std::span<const ParsedRecord> rounds, const CalendarDate& today)
+Period spanning(const std::optional<Period>& days, const Period& more)
 {
-    if (rounds.empty() || today < rounds.front().date)
-        return { today, today };
-    return { rounds.front().date, today };
+    if (!days)
+        return more;
+    return { std::min(days->from, more.from), std::max(days->to, more.to) };
+}
+
+Period wholeHistory(const std::optional<Period>& roundDays, const CalendarDate& today)
+{
+    return spanning(roundDays, { today, today });
 }
 
 Period periodBefore(const Period& period)

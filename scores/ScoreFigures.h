@@ -29,8 +29,11 @@ struct Period {
 Period lastFourWeeks(const CalendarDate& today);
 // The school half-year that holds today: 1 February to 31 July, or 1 August to 31 January.
 Period schoolHalfYear(const CalendarDate& today);
-// From the first round to today; today alone where there are no rounds or all lie after today.
-Period wholeHistory(std::span<const ParsedRecord> rounds, const CalendarDate& today);
+// The days of both periods and those between them; `more` alone where `days` is nothing.
+Period spanning(const std::optional<Period>& days, const Period& more);
+// Every day of the rounds, `roundDays`, up to today: from the first round to today, or to the last
+// round where one lies after today (a clock set wrong); today alone where there are no rounds.
+Period wholeHistory(const std::optional<Period>& roundDays, const CalendarDate& today);
 // The period of the same length that ends the day before `period` begins.
 Period periodBefore(const Period& period);
 

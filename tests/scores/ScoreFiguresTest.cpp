@@ -129,11 +129,11 @@ TEST(ScoreFiguresPeriods, TheSchoolHalfYearRunsFromFebruaryOrFromAugustAcrossThe
 
 TEST(ScoreFiguresPeriods, TheWholeHistoryRunsFromTheFirstRoundToToday)
 {
-    const std::vector<ParsedRecord> rounds { round({ 2025, 9, 8 }, 3), round({ 2026, 11, 2 }, 5) };
-    EXPECT_EQ(wholeHistory(rounds, { 2026, 12, 13 }), (Period { { 2025, 9, 8 }, { 2026, 12, 13 } }));
-    EXPECT_EQ(wholeHistory({}, { 2026, 12, 13 }), (Period { { 2026, 12, 13 }, { 2026, 12, 13 } }));
-    EXPECT_EQ(wholeHistory(rounds, { 2025, 9, 1 }), (Period { { 2025, 9, 1 }, { 2025, 9, 1 } }))
-        << "rounds dated after today, by a clock set wrong";
+    const Period roundDays { { 2025, 9, 8 }, { 2026, 11, 2 } };
+    EXPECT_EQ(wholeHistory(roundDays, { 2026, 12, 13 }), (Period { { 2025, 9, 8 }, { 2026, 12, 13 } }));
+    EXPECT_EQ(wholeHistory(std::nullopt, { 2026, 12, 13 }), (Period { { 2026, 12, 13 }, { 2026, 12, 13 } }));
+    EXPECT_EQ(wholeHistory(roundDays, { 2025, 9, 1 }), (Period { { 2025, 9, 1 }, { 2026, 11, 2 } }))
+        << "rounds dated after today, by a clock set wrong, are shown too";
 }
 
 struct BeforeCase {
