@@ -33,7 +33,7 @@ void readClass(benchmark::State& state)
     const double peakBefore = peakMegabytes();
     std::size_t rows = 0;
     for (auto _ : state) {
-        const scores::ClassOverview overview
+        scores::ClassOverview overview
             = scores::readClassOverview(sample.folder(), parser, topics, scores::lastFourWeeks(today), today);
         rows = overview.pupils.size();
         benchmark::DoNotOptimize(overview);
