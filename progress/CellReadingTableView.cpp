@@ -5,6 +5,18 @@
 
 namespace progress {
 
+CellReadingTableView::CellReadingTableView(
+    const QString& name, const QString& accessibleName, QWidget* parent)
+    : QTableView(parent)
+{
+    setObjectName(name);
+    setAccessibleName(accessibleName);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+}
+
 void CellReadingTableView::focusInEvent(QFocusEvent* event)
 {
     QTableView::focusInEvent(event);

@@ -103,15 +103,10 @@ QWidget* ClassOverviewWindow::buildHeading()
 void ClassOverviewWindow::buildTable()
 {
     sorted_.setSourceModel(&table_);
-    tableView_ = new CellReadingTableView(this);
-    tableView_->setObjectName(QStringLiteral("tblKlasse"));
-    tableView_->setAccessibleName(QStringLiteral("Klassenübersicht"));
+    tableView_
+        = new CellReadingTableView(QStringLiteral("tblKlasse"), QStringLiteral("Klassenübersicht"), this);
     tableView_->setModel(&sorted_);
     tableView_->setFont(ui::sansFont(tablePointSize));
-    tableView_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tableView_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tableView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tableView_->setTabKeyNavigation(false); // Tab leaves the table, the arrows move within it
     tableView_->setSortingEnabled(true);
     tableView_->sortByColumn(ClassTable::Pupil, Qt::AscendingOrder);
     tableView_->verticalHeader()->hide();

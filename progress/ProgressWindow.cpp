@@ -193,15 +193,10 @@ void ProgressWindow::buildWindow(QWidget* content, QDate today)
 
 QTableView* ProgressWindow::buildTable()
 {
-    tableView_ = new CellReadingTableView(this);
-    tableView_->setObjectName(QStringLiteral("tblUebersicht"));
-    tableView_->setAccessibleName(QStringLiteral("Übersicht aller Übungen"));
+    tableView_ = new CellReadingTableView(
+        QStringLiteral("tblUebersicht"), QStringLiteral("Übersicht aller Übungen"), this);
     tableView_->setModel(&table_);
     tableView_->setFont(ui::sansFont(notePointSize));
-    tableView_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tableView_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tableView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tableView_->setTabKeyNavigation(false); // Tab leaves the table, the arrows move within it
     tableView_->verticalHeader()->hide();
     QHeaderView* header = tableView_->horizontalHeader();
     header->setFont(ui::sansFont(notePointSize));
