@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -29,10 +28,8 @@ namespace progress {
 
 namespace {
 
-constexpr double titlePointSize = 18;
 constexpr double textPointSize = 10;
 constexpr double tablePointSize = 9;
-constexpr int rowsAlwaysShown = 8;
 constexpr int unreadableLinesShown = 3;
 constexpr QSize preferredSize(1180, 700);
 
@@ -91,8 +88,7 @@ QWidget* ClassOverviewWindow::buildHeading()
     heading->setObjectName(QStringLiteral("Kopf"));
     auto* row = new QHBoxLayout(heading);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(ui::makeLabel(heading, QStringLiteral("lblTitel"), QStringLiteral("Klassenübersicht"),
-        ui::sansFont(titlePointSize), ui::titleBlue));
+    row->addWidget(makeTeacherTitle(heading, QStringLiteral("Klassenübersicht")));
     classLabel_ = ui::makeLabel(heading, QStringLiteral("lblKlasse"), {}, ui::sansFont(textPointSize));
     row->addSpacing(24);
     row->addWidget(classLabel_);
@@ -106,24 +102,10 @@ void ClassOverviewWindow::buildTable()
     tableView_
         = new CellReadingTableView(QStringLiteral("tblKlasse"), QStringLiteral("Klassenübersicht"), this);
     tableView_->setModel(&sorted_);
-    tableView_->setFont(ui::sansFont(tablePointSize));
     tableView_->setSortingEnabled(true);
     tableView_->sortByColumn(ClassTable::Pupil, Qt::AscendingOrder);
-    tableView_->verticalHeader()->hide();
-    tableView_->installEventFilter(this);
-    connect(tableView_, &QAbstractItemView::doubleClicked, this, &ClassOverviewWindow::openPupilOf);
-
-    QHeaderView* header = tableView_->horizontalHeader();
-    header->setFont(ui::sansFont(tablePointSize));
-    // The header wraps its long titles; QHeaderView takes the text flag among the alignment flags.
-    header->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
-    const int rowHeight = QFontMetrics(tableView_->font()).height() + 6;
-    tableView_->verticalHeader()->setDefaultSectionSize(rowHeight);
-    tableView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    fitColumnsToTexts(*tableView_); // the header's height comes with the titles
-    // The first rows of a class stay in view however small the window is made.
-    tableView_->setMinimumHeight(header->minimumHeight() + rowsAlwaysShown * rowHeight
-        + 2 * tableView_->frameWidth() + tableView_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    // Enter, or a double click, opens the pupil of the row.
+    connect(tableView_, &QAbstractItemView::activated, this, &ClassOverviewWindow::openPupilOf);
 }
 
 QWidget* ClassOverviewWindow::buildUnreadableList()
@@ -294,20 +276,6 @@ void ClassOverviewWindow::openOtherClass()
     const QString folder = dialogs().chooseClassFolder(this, shownPath(classFolder_.parent_path()));
     if (!folder.isEmpty())
         showClass(pathOfFile(folder));
-}
-
-// Enter on the table opens the current pupil, as a double click does.
-bool ClassOverviewWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == tableView_ && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            openPupilOf(tableView_->currentIndex());
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace progress

@@ -46,7 +46,6 @@ public:
     Report report() const override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     std::vector<QStringList> tableAsShown() const override;
     QString exportTitle() const override;
 

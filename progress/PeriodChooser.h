@@ -29,7 +29,6 @@ public:
 
     PeriodChoice choice() const { return choice_; }
     const scores::Period& period() const { return period_; }
-    QDate today() const { return today_; }
     // "01.08.2026 bis 31.01.2027", for headings, reports and file names' readers.
     QString periodText() const;
 

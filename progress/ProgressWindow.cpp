@@ -21,14 +21,12 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -39,9 +37,7 @@ namespace {
 
 constexpr QSize windowSize(1180, 760);
 constexpr int smallestChartHeight = 170;
-constexpr int rowsShownAtLeast = 8;
 constexpr int choiceWidth = 280;
-constexpr double titlePointSize = 18;
 constexpr double textPointSize = 10;
 constexpr double notePointSize = 9;
 
@@ -196,18 +192,6 @@ QTableView* ProgressWindow::buildTable()
     tableView_ = new CellReadingTableView(
         QStringLiteral("tblUebersicht"), QStringLiteral("Übersicht aller Übungen"), this);
     tableView_->setModel(&table_);
-    tableView_->setFont(ui::sansFont(notePointSize));
-    tableView_->verticalHeader()->hide();
-    QHeaderView* header = tableView_->horizontalHeader();
-    header->setFont(ui::sansFont(notePointSize));
-    // The header wraps its long titles; QHeaderView takes the text flag among the alignment flags.
-    header->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
-    const int rowHeight = QFontMetrics(tableView_->font()).height() + 6;
-    tableView_->verticalHeader()->setDefaultSectionSize(rowHeight);
-    // Room for eight rows below a header of up to four lines, and a scroll bar beneath them.
-    const int headerHeight = 4 * QFontMetrics(header->font()).lineSpacing() + 8;
-    tableView_->setMinimumHeight(headerHeight + rowsShownAtLeast * rowHeight + 2 * tableView_->frameWidth()
-        + ui::scrollBarExtent(this));
     tableView_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     // A click, or Enter, on a row shows its exercise in the charts.
     connect(tableView_, &QTableView::clicked, this, &ProgressWindow::chooseExerciseOfRow);
@@ -221,8 +205,7 @@ QWidget* ProgressWindow::buildHeading()
     heading->setObjectName(QStringLiteral("Kopf"));
     auto* row = new QHBoxLayout(heading);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(ui::makeLabel(heading, QStringLiteral("lblTitel"), QStringLiteral("Verlauf"),
-        ui::sansFont(titlePointSize), ui::titleBlue));
+    row->addWidget(makeTeacherTitle(heading, QStringLiteral("Verlauf")));
     row->addStretch();
     QLabel* choiceLabel = ui::makeLabel(
         heading, QStringLiteral("lblUebung"), QStringLiteral("Übung:"), ui::sansFont(textPointSize));

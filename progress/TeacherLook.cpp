@@ -2,12 +2,20 @@
 
 #include "ui/KeyButton.h"
 #include "ui/Labels.h"
+#include "ui/Palette.h"
 
 namespace progress {
 
 namespace {
 constexpr double buttonPointSize = 12;
+constexpr double titlePointSize = 18;
 } // namespace
+
+QLabel* makeTeacherTitle(QWidget* parent, const QString& title)
+{
+    return ui::makeLabel(
+        parent, QStringLiteral("lblTitel"), title, ui::sansFont(titlePointSize), ui::titleBlue);
+}
 
 QPushButton* makeTeacherButton(QWidget* parent, const QString& name, const QString& caption)
 {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -13,6 +14,9 @@ inline const QColor lightYellow(255, 255, 192);
 
 // A named button that Enter presses as well as Space, in the teacher's windows' font and colour.
 QPushButton* makeTeacherButton(QWidget* parent, const QString& name, const QString& caption);
+
+// The window's title, large and in the program's blue, named "lblTitel".
+QLabel* makeTeacherTitle(QWidget* parent, const QString& title);
 
 // Paints the window's background light yellow.
 void paintTeacherWindow(QWidget* window);
