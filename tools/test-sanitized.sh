@@ -2,11 +2,13 @@
 # Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer in build/sanitize and runs
 # them through CTest; test.sh calls it after the plain run. Left out, to keep the run short: the
 # benchmarks, and the checks of the installed files and the .deb, which sanitizers add nothing to.
-# Line tables stand in for full debug information.
+# The build type is the plain run's, so that the tests' own code, compiled alike in both, comes
+# from ccache; its flags are replaced by line tables, so the program's code is instrumented
+# unoptimised, which compiles quickest.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/tools/setup.sh" everything "$root/build/sanitize" Debug -DMZ_SANITIZE=ON -DMZ_BUILD_BENCH=OFF \
-    -DMZ_CHECK_PACKAGE=OFF -DMZ_WERROR=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
+"$root/tools/setup.sh" everything "$root/build/sanitize" Release -DMZ_SANITIZE=ON -DMZ_BUILD_BENCH=OFF \
+    -DMZ_CHECK_PACKAGE=OFF -DMZ_WERROR=ON -DCMAKE_CXX_FLAGS_RELEASE=-g1
 cd "$root/build/sanitize"
 # Leak detection stays on: the suite needs no suppression, not even for Qt.
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
