@@ -12,7 +12,7 @@ set -euo pipefail
 program_packages=(
     g++
     cmake
-    make
+    ninja-build
     qt6-base-dev
     libgl-dev
     qt6-charts-dev # the charts of the progress view "Verlauf"
@@ -38,6 +38,8 @@ test_packages=(
     clang
     # rebuilds that compile only what changed, in any checkout
     ccache
+    # links the test binaries, benchmarks and fuzz replays in a fifth of GNU ld's time
+    lld
     # mkfs.ext4, for the score log's power cut test
     e2fsprogs
     # the desktop tests: an X server, a window manager, the accessibility bus with a listener on
@@ -104,6 +106,13 @@ if [ "$profile" = everything ]; then
 fi
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+# Ninja: it starts no process per step beyond the compile, and schedules every target's files as
+# soon as their inputs are there. A build folder made for another generator is configured anew
+# (its objects come back from ccache).
+if [ -f "$build_dir/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$build_dir/CMakeCache.txt"; then
+    echo "Configuring $build_dir anew for Ninja"
+    rm -rf "$build_dir/CMakeCache.txt" "$build_dir/CMakeFiles"
+fi
 # The profile's options come first, so that the caller's can override them.
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" "${profile_options[@]}" "$@"
+cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" "${profile_options[@]}" "$@"
 cmake --build "$build_dir" --parallel "$(nproc)"
