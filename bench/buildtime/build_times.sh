@@ -65,12 +65,13 @@ for revision in "$@"; do
     tree="$scratch/$commit"
     git clone --quiet --no-local --no-checkout "$repository" "$tree"
     git -C "$tree" checkout --quiet "$commit"
+    # Before the build from nothing, which takes minutes.
+    [ -z "$touched" ] || [ -f "$tree/$touched" ] || { echo "$touched is not in $commit" >&2; exit 1; }
     export CCACHE_DIR="$tree.ccache"
     figures=$(timed_both_steps "$tree")
     # shellcheck disable=SC2086 # four numbers, split on purpose
     row "$commit" "from nothing" $figures
     if [ -n "$touched" ]; then
-        [ -f "$tree/$touched" ] || { echo "$touched is not in $commit" >&2; exit 1; }
         echo "// touched to time a rebuild" >> "$tree/$touched"
         figures=$(timed_both_steps "$tree")
         # shellcheck disable=SC2086
