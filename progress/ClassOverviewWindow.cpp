@@ -27,7 +27,6 @@ namespace progress {
 
 namespace {
 
-constexpr double textPointSize = 10;
 constexpr double tablePointSize = 9;
 constexpr int unreadableLinesShown = 3;
 constexpr QSize preferredSize(1180, 700);
@@ -88,7 +87,7 @@ QWidget* ClassOverviewWindow::buildHeading()
     auto* row = new QHBoxLayout(heading);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(makeTeacherTitle(heading, QStringLiteral("Klassenübersicht")));
-    classLabel_ = ui::makeLabel(heading, QStringLiteral("lblKlasse"), {}, ui::sansFont(textPointSize));
+    classLabel_ = ui::makeLabel(heading, QStringLiteral("lblKlasse"), {}, teacherTextFont());
     row->addSpacing(24);
     row->addWidget(classLabel_);
     row->addStretch();
@@ -115,7 +114,7 @@ QWidget* ClassOverviewWindow::buildUnreadableList()
     column->setContentsMargins(0, 0, 0, 0);
     const QFont font = ui::sansFont(tablePointSize);
     QLabel* label = ui::makeLabel(
-        part, QStringLiteral("lblNichtLesbar"), QStringLiteral("Nicht lesbar:"), ui::sansFont(textPointSize));
+        part, QStringLiteral("lblNichtLesbar"), QStringLiteral("Nicht lesbar:"), teacherTextFont());
     unreadableList_ = new QListWidget(part);
     unreadableList_->setObjectName(QStringLiteral("lstNichtLesbar"));
     unreadableList_->setAccessibleName(QStringLiteral("Nicht lesbar"));

@@ -1,6 +1,7 @@
 #include "progress/PeriodChooser.h"
 
 #include "progress/ProgressTexts.h"
+#include "progress/TeacherLook.h"
 #include "ui/Labels.h"
 
 #include <QComboBox>
@@ -12,8 +13,6 @@
 namespace progress {
 
 namespace {
-
-constexpr double textPointSize = 10;
 
 // A date edit that Tab leaves, as it leaves every other control: the arrow keys move between
 // day, month and year.
@@ -30,7 +29,7 @@ QDateEdit* makeDateEdit(QWidget* parent, const QString& name, const QString& acc
     auto* edit = new DateEdit(parent);
     edit->setObjectName(name);
     edit->setAccessibleName(accessibleName);
-    edit->setFont(ui::sansFont(textPointSize));
+    edit->setFont(teacherTextFont());
     edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     edit->setCalendarPopup(true);
     return edit;
@@ -46,7 +45,7 @@ PeriodChooser::PeriodChooser(QDate today, PeriodChoice initial, QWidget* parent)
     setObjectName(QStringLiteral("Zeitraum"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    const QFont font = ui::sansFont(textPointSize);
+    const QFont font = teacherTextFont();
     QLabel* listLabel = ui::makeLabel(this, QStringLiteral("lblZeitraum"), QStringLiteral("Zeitraum:"), font);
     list_ = new QComboBox(this);
     list_->setObjectName(QStringLiteral("cmbZeitraum"));

@@ -17,9 +17,9 @@ namespace progress {
 
 namespace {
 
-constexpr double titlePointSize = 14;
-constexpr double headingPointSize = 12;
-constexpr double textPointSize = 9;
+constexpr double reportTitlePointSize = 14;
+constexpr double reportHeadingPointSize = 12;
+constexpr double reportTextPointSize = 9;
 constexpr int headerLines = 4;
 // The shape a chart is laid out in for the page: two fit on a landscape page above each other.
 constexpr QSizeF chartShape(1000, 300);
@@ -129,9 +129,9 @@ bool paintReport(QPagedPaintDevice& device, const Report& report)
     if (!painter.begin(&device))
         return false;
     PageWriter page(device, painter);
-    const QFont text = ui::sansFont(textPointSize);
+    const QFont text = ui::sansFont(reportTextPointSize);
     const double blankLine = QFontMetricsF(text, &device).lineSpacing();
-    page.text(report.title, ui::sansFont(titlePointSize, true));
+    page.text(report.title, ui::sansFont(reportTitlePointSize, true));
     for (const QString& note : report.notes)
         page.text(note, text);
     for (std::size_t index = 0; index < report.sections.size(); ++index) {
@@ -141,12 +141,12 @@ bool paintReport(QPagedPaintDevice& device, const Report& report)
             page.newPage();
         page.skip(blankLine);
         if (!section.heading.isEmpty())
-            page.text(section.heading, ui::sansFont(headingPointSize, true));
+            page.text(section.heading, ui::sansFont(reportHeadingPointSize, true));
         page.charts(section.charts);
         if (section.columns.isEmpty())
             continue;
         page.skip(blankLine);
-        page.tableRow(section.columns, ui::sansFont(textPointSize, true), headerLines);
+        page.tableRow(section.columns, ui::sansFont(reportTextPointSize, true), headerLines);
         for (const QStringList& row : section.rows)
             page.tableRow(row, text, 1);
     }

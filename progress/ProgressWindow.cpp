@@ -37,7 +37,6 @@ namespace {
 constexpr QSize windowSize(1180, 760);
 constexpr int smallestChartHeight = 170;
 constexpr int choiceWidth = 280;
-constexpr double textPointSize = 10;
 constexpr double notePointSize = 9;
 
 QString readText(std::size_t rounds, std::size_t unreadable)
@@ -206,12 +205,12 @@ QWidget* ProgressWindow::buildHeading()
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(makeTeacherTitle(heading, QStringLiteral("Verlauf")));
     row->addStretch();
-    QLabel* choiceLabel = ui::makeLabel(
-        heading, QStringLiteral("lblUebung"), QStringLiteral("Übung:"), ui::sansFont(textPointSize));
+    QLabel* choiceLabel
+        = ui::makeLabel(heading, QStringLiteral("lblUebung"), QStringLiteral("Übung:"), teacherTextFont());
     choice_ = new QComboBox(heading);
     choice_->setObjectName(QStringLiteral("cmbUebung"));
     choice_->setAccessibleName(QStringLiteral("Übung"));
-    choice_->setFont(ui::sansFont(textPointSize));
+    choice_->setFont(teacherTextFont());
     choice_->setMinimumWidth(choiceWidth);
     choice_->setPlaceholderText(QStringLiteral("keine Runden in dieser Datei"));
     choiceLabel->setBuddy(choice_);

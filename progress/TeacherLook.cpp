@@ -7,9 +7,12 @@
 namespace progress {
 
 namespace {
+constexpr double textPointSize = 10;
 constexpr double buttonPointSize = 12;
 constexpr double titlePointSize = 18;
 } // namespace
+
+QFont teacherTextFont() { return ui::sansFont(textPointSize); }
 
 QLabel* makeTeacherTitle(QWidget* parent, const QString& title)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 class QLabel;
@@ -11,6 +12,9 @@ class QWidget;
 namespace progress {
 
 inline const QColor lightYellow(255, 255, 192);
+
+// The font of the teacher's windows' labels and choices.
+QFont teacherTextFont();
 
 // A named button that Enter presses as well as Space, in the teacher's windows' font and colour.
 QPushButton* makeTeacherButton(QWidget* parent, const QString& name, const QString& caption);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr char separator = ';';
-constexpr std::string_view lineEnd = "\r\n";
+constexpr std::string_view rowEnd = "\r\n";
 
 bool needsQuotes(std::string_view field) { return field.find_first_of(";\"\r\n") != std::string_view::npos; }
 
@@ -38,7 +38,7 @@ std::string csvDocument(const std::vector<std::vector<std::string>>& rows)
                 document += separator;
             appendField(document, row[column]);
         }
-        document += lineEnd;
+        document += rowEnd;
     }
     return document;
 }

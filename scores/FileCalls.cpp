@@ -193,6 +193,12 @@ void readAllAt(int descriptor, std::uint64_t offset, std::span<char> into)
     }
 }
 
+void removeIfPresent(const fs::path& path, const char* call)
+{
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        throwLogFailure(call);
+}
+
 void syncData(int descriptor)
 {
     int result = 0;

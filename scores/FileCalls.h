@@ -36,6 +36,9 @@ void requireRegularFile(const FileDescriptor& descriptor);
 void writeAll(int descriptor, std::string_view bytes);
 void readAllAt(int descriptor, std::uint64_t offset, std::span<char> into);
 void syncData(int descriptor);
+// Removes the file at `path`; one that is not there counts as removed. `call` names the removal
+// in the LogFailure of one that fails.
+void removeIfPresent(const std::filesystem::path& path, const char* call);
 // Copies the bytes from `offset` to `end` of one file to the position of another.
 void copyRange(int from, std::uint64_t offset, std::uint64_t end, int to);
 

@@ -117,12 +117,6 @@ std::optional<OpenFile> openJournal(const fs::path& path)
     }
 }
 
-void removeJournal(const fs::path& path)
-{
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-        throwLogFailure("remove the cut's journal");
-}
-
 // The journal and its kept lines, the log's bytes from `offset` on.
 void writeJournal(const fs::path& path, const Journal& journal, const LockedLog& log, std::uint64_t offset)
 {
@@ -254,7 +248,7 @@ void settle(const fs::path& journalPath, const fs::path& archive, LockedLog& log
             break;
         }
     }
-    removeJournal(journalPath);
+    removeIfPresent(journalPath, "remove the cut's journal");
 }
 
 // The archive's side of a cut, as far as it got.
@@ -274,7 +268,7 @@ void undo(const ArchiveAppend& append, const fs::path& archive, const fs::path& 
             cutBack(append.archive.get(), append.lengthBefore);
         if (append.made)
             ::unlink(archive.c_str());
-        removeJournal(journal);
+        removeIfPresent(journal, "remove the cut's journal");
     } catch (const LogFailure&) {
     }
 }

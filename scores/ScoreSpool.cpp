@@ -90,12 +90,6 @@ void writeJournal(const fs::path& path, const DrainJournal& journal)
     syncFolder(folderOf(path), file.get());
 }
 
-void removeJournal(const fs::path& path)
-{
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-        throwLogFailure("remove the spool's journal");
-}
-
 std::uint64_t sizeOf(const fs::path& file)
 {
     std::error_code missing;
@@ -247,7 +241,7 @@ void ScoreSpool::drainInto(const fs::path& path, std::chrono::milliseconds patie
     }
     // Every complete line is in the log now; a line cut short was never reported added.
     spool.empty();
-    removeJournal(journalPath);
+    removeIfPresent(journalPath, "remove the spool's journal");
 }
 
 void watchDrainSteps(DrainStepWatcher watcher) { drainStepWatcher = watcher; }

@@ -158,10 +158,8 @@ check_hardening() {
         grep -Eq '\(BIND_NOW\)|\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<< "$dynamic" \
             || fail "$binary binds its symbols lazily (no -z now)"
         grep -q '__stack_chk_fail' <<< "$symbols" || fail "$binary has no stack protector"
+        grep -Eq ' __[a-z_]+_chk(@|$)' <<< "$symbols" || fail "$binary calls no fortified function"
     done
-    # The module has no call that could be fortified (see packaging/lintian-overrides).
-    grep -Eq ' __[a-z_]+_chk(@|$)' <<< "$(readelf --dyn-syms -W "$root/usr/bin/mathezorpel")" \
-        || fail "the program calls no fortified function"
     readelf -h "$root/usr/bin/mathezorpel" | grep -Eq 'Type:[[:space:]]+DYN' || fail "the program is not position independent"
     grep -Eq '\(FLAGS_1\).*PIE' <<< "$(readelf -d -W "$root/usr/bin/mathezorpel")" || fail "the program is not a PIE"
 }
